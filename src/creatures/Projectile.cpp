@@ -1,0 +1,13 @@
+#include "Projectile.h"
+
+Projectile::Projectile(Jeu* jeu, int type, Direction dir, int i, int j, int v)
+    : gpJeu(jeu), id(type), direction(dir), x(i), y(j), vitesse(v) {}
+
+Projectile::~Projectile() {}
+
+// Until projectiles fly, one ends as soon as it is walked.
+void Projectile::draw(SDL_Surface*) {
+    while (getSuivant()) enleve(getSuivant());
+}
+
+Projectile* Projectile::getSuivant() { return (Projectile*)suivant; }

@@ -1,0 +1,167 @@
+#include "Plateforme.h"
+
+#include <SDL_image.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace plateforme {
+
+namespace {
+bool fixe = false;
+Uint32 maintenant = 0;
+Uint8* touches = nullptr;
+std::vector<std::string>* journal = nullptr;
+std::map<const Mix_Chunk*, std::string> nomsSons;
+std::map<const Mix_Music*, std::string> nomsMusiques;
+
+void note(const std::string& ligne) {
+    if (journal) journal->push_back(ligne);
+}
+}  // namespace
+
+Uint32 ticks() { return fixe ? maintenant : SDL_GetTicks(); }
+
+void delai(Uint32 ms) {
+    if (fixe) maintenant += ms;
+    else SDL_Delay(ms);
+}
+
+void horlogeFixe(Uint32 debut) { fixe = true; maintenant = debut; }
+void horlogeReelle() { fixe = false; }
+bool horlogeEstFixe() { return fixe; }
+void avance(Uint32 ms) { maintenant += ms; }
+
+void graine(unsigned int s) { std::srand(s); }
+int aleatoire() { return std::rand(); }
+
+Uint8* etatTouches() { return touches ? touches : SDL_GetKeyState(nullptr); }
+void touchesPropres(Uint8* tableau) { touches = tableau; }
+
+void cleBleue(SDL_Surface* s) {
+    if (s) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+}
+
+namespace {
+// In a 16-bit display format several near-blue colours fold into the key's
+// value. Only exact blue may become see-through: nudge the others first.
+void protegeCle(SDL_Surface* src, const SDL_PixelFormat* cible) {
+    if (cible->BitsPerPixel > 16 || src->format->BytesPerPixel < 3) return;
+    Uint32 cle = SDL_MapRGB(cible, 0, 0, 255);
+    if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
+    for (int j = 0; j < src->h; j++) {
+        Uint8* ligne = (Uint8*)src->pixels + j * src->pitch;
+        for (int i = 0; i < src->w; i++) {
+            Uint8* p = ligne + i * src->format->BytesPerPixel;
+            Uint32 v = 0;
+            for (int k = 0; k < src->format->BytesPerPixel; k++) v |= (Uint32)p[k] << (8 * k);
+            Uint8 r, g, b;
+            SDL_GetRGB(v, src->format, &r, &g, &b);
+            if ((r == 0 && g == 0 && b == 255) || SDL_MapRGB(cible, r, g, b) != cle) continue;
+            // Nearest colour that keeps its own value: the smallest green the
+            // display format tells apart from zero.
+            Uint32 nv = SDL_MapRGB(src->format, r, (Uint8)(1 << cible->Gloss), b);
+            for (int k = 0; k < src->format->BytesPerPixel; k++) p[k] = (Uint8)(nv >> (8 * k));
+        }
+    }
+    if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
+}
+}  // namespace
+
+SDL_Surface* chargeImage(const std::string& chemin, bool cle) {
+    SDL_Surface* s = IMG_Load(chemin.c_str());
+    if (!s) {
+        std::fprintf(stderr, "Missing picture: %s\n", chemin.c_str());
+        return nullptr;
+    }
+    if (SDL_GetVideoSurface() && s->format->BitsPerPixel >= 8) {
+        if (cle) protegeCle(s, SDL_GetVideoSurface()->format);
+        SDL_Surface* d = SDL_DisplayFormat(s);
+        if (d) {
+            SDL_FreeSurface(s);
+            s = d;
+        }
+    }
+    if (cle) cleBleue(s);
+    return s;
+}
+
+int initAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO); }
+
+int ouvreMixeur(int frequence, Uint16 format, int canaux, int morceau) {
+    return Mix_OpenAudio(frequence, format, canaux, morceau);
+}
+
+bool mixeurOuvert() {
+    int f;
+    Uint16 fmt;
+    int c;
+    return Mix_QuerySpec(&f, &fmt, &c) != 0;
+}
+
+void fermeMixeur() { Mix_CloseAudio(); }
+
+Mix_Chunk* chargeSon(const std::string& chemin) {
+    if (!mixeurOuvert()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(chemin.c_str(), "rb");
+    if (!rw) {
+        std::fprintf(stderr, "Missing sound: %s\n", chemin.c_str());
+        return nullptr;
+    }
+    Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
+    if (!c) std::fprintf(stderr, "Unreadable sound: %s\n", chemin.c_str());
+    else nomsSons[c] = chemin;
+    return c;
+}
+
+void libereSon(Mix_Chunk* c) {
+    if (!c) return;
+    nomsSons.erase(c);
+    Mix_FreeChunk(c);
+}
+
+void volumeSon(Mix_Chunk* c, int v) {
+    if (c) Mix_VolumeChunk(c, v);
+}
+
+void joueSon(Mix_Chunk* c, int canal) {
+    if (!c) return;
+    note("son " + nomsSons[c] + " " + std::to_string(canal));
+    Mix_PlayChannel(canal, c, 0);
+}
+
+Mix_Music* chargeMusique(const std::string& chemin) {
+    Mix_Music* m = mixeurOuvert() ? Mix_LoadMUS(chemin.c_str()) : nullptr;
+    if (!m) std::fprintf(stderr, "Missing music: %s\n", chemin.c_str());
+    else nomsMusiques[m] = chemin;
+    note("charge " + chemin);
+    return m;
+}
+
+void libereMusique(Mix_Music* m) {
+    if (!m) return;
+    nomsMusiques.erase(m);
+    Mix_FreeMusic(m);
+}
+
+void joueMusique(Mix_Music* m, int boucles) {
+    if (!m) return;
+    note("musique " + nomsMusiques[m]);
+    Mix_PlayMusic(m, boucles);
+}
+
+int volumeMusique(int v) {
+    if (v >= 0) note("volume musique " + std::to_string(v));
+    return Mix_VolumeMusic(v);
+}
+
+void arreteMusique() {
+    note("stop");
+    Mix_HaltMusic();
+}
+
+void pauseMusique() { Mix_PauseMusic(); }
+
+void journalMixeur(std::vector<std::string>* j) { journal = j; }
+
+}  // namespace plateforme

@@ -1,0 +1,67 @@
+// The few seams over SDL. Everything in the game that reads the clock, waits,
+// draws a random number, reads the key state, loads a picture or talks to the
+// mixer goes through here, so tests and the replay tool can swap in a fixed
+// clock, a seeded generator, a key array of their own and a recording mixer.
+// In the game each call is the plain SDL call.
+#ifndef PLATEFORME_H
+#define PLATEFORME_H
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <string>
+#include <vector>
+
+namespace plateforme {
+
+// ---- Clock and delay ------------------------------------------------------
+Uint32 ticks();             // SDL_GetTicks, or the fixed clock
+void delai(Uint32 ms);      // SDL_Delay, or advance the fixed clock at once
+
+// Fixed clock: starts at `debut` and moves only through avance() and delai().
+void horlogeFixe(Uint32 debut);
+void horlogeReelle();
+bool horlogeEstFixe();
+void avance(Uint32 ms);
+
+// ---- Random generator -----------------------------------------------------
+void graine(unsigned int s);   // srand
+int aleatoire();               // rand
+
+// ---- Key state ------------------------------------------------------------
+// SDL's key-state array, or the one a test installed (256+ entries, SDLK_LAST).
+Uint8* etatTouches();
+void touchesPropres(Uint8* tableau);   // nullptr gives SDL's array back
+
+// ---- Pictures -------------------------------------------------------------
+// Loads a picture. A missing file prints one line on stderr and gives nullptr.
+// With cleBleue the picture's exact blue (0,0,255) becomes see-through.
+// When a display exists the picture is converted to its format once, here.
+SDL_Surface* chargeImage(const std::string& chemin, bool cleBleue);
+// Sets the blue colour key on a surface (no-op on nullptr).
+void cleBleue(SDL_Surface* s);
+
+// ---- Mixer ----------------------------------------------------------------
+int initAudio();                                       // SDL_InitSubSystem(AUDIO)
+int ouvreMixeur(int frequence, Uint16 format, int canaux, int morceau);
+bool mixeurOuvert();                                   // Mix_QuerySpec succeeded
+void fermeMixeur();
+Mix_Chunk* chargeSon(const std::string& chemin);       // nullptr when missing or mixer closed
+void libereSon(Mix_Chunk* c);
+void volumeSon(Mix_Chunk* c, int v);
+void joueSon(Mix_Chunk* c, int canal);
+Mix_Music* chargeMusique(const std::string& chemin);   // nullptr when missing
+void libereMusique(Mix_Music* m);
+void joueMusique(Mix_Music* m, int boucles);
+int volumeMusique(int v);
+void arreteMusique();
+void pauseMusique();
+
+// Recording mixer: while a journal is installed every mixer call that plays,
+// loads music or changes a volume appends one line to it ("son <file> <canal>",
+// "musique <file>", "stop", "volume musique <v>", ...). The calls still reach
+// SDL_mixer, so what plays does not change.
+void journalMixeur(std::vector<std::string>* journal);
+
+}  // namespace plateforme
+
+#endif

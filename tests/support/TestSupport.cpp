@@ -1,0 +1,69 @@
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+std::string dossierDonnees() {
+    const char* d = std::getenv("JEU_TEST_DATA");
+    return d ? d : "";
+}
+
+std::string dossierBinaires() {
+    const char* d = std::getenv("JEU_BIN_DIR");
+    return d ? d : ".";
+}
+
+std::string dossierTemporaire() {
+    char modele[] = "/tmp/jeu-test-XXXXXX";
+    char* d = mkdtemp(modele);
+    return d ? d : "/tmp";
+}
+
+void ecritFichier(const std::string& chemin, const std::string& contenu) {
+    std::string::size_type p = 0;
+    while ((p = chemin.find('/', p + 1)) != std::string::npos) mkdir(chemin.substr(0, p).c_str(), 0755);
+    std::ofstream f(chemin, std::ios::binary);
+    f << contenu;
+}
+
+std::string litFichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int lance(const std::string& commande) {
+    int r = std::system(commande.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+}
+
+DansDossier::DansDossier(const std::string& dossier) {
+    char buf[4096];
+    if (getcwd(buf, sizeof buf)) ancien = buf;
+    if (chdir(dossier.c_str()) != 0) std::perror(dossier.c_str());
+}
+
+DansDossier::~DansDossier() {
+    if (!ancien.empty() && chdir(ancien.c_str()) != 0) std::perror(ancien.c_str());
+}
+
+SDL_Surface* ecran() {
+    static SDL_Surface* s = nullptr;
+    if (!s) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_Init(SDL_INIT_VIDEO);
+        s = SDL_SetVideoMode(320, 240, 16, 0);
+    }
+    return s;
+}
+
+}  // namespace test

@@ -1,0 +1,39 @@
+// Shared helpers for the tests: where the generated data tree lives, a guard
+// that runs a test from another working directory, a scratch folder, and a
+// headless display.
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <SDL.h>
+#include <string>
+
+namespace test {
+
+// The data tree make-data wrote for the tests (holds data/); "" when unset.
+std::string dossierDonnees();
+// The build folder, where the programs live.
+std::string dossierBinaires();
+// A new empty folder under the system's temporary folder.
+std::string dossierTemporaire();
+// Writes bytes to a file, creating parent folders.
+void ecritFichier(const std::string& chemin, const std::string& contenu);
+std::string litFichier(const std::string& chemin);
+// Runs a command; returns its exit status.
+int lance(const std::string& commande);
+
+// Changes the working directory for the life of the guard.
+class DansDossier {
+  public:
+    explicit DansDossier(const std::string& dossier);
+    ~DansDossier();
+
+  private:
+    std::string ancien;
+};
+
+// Opens the dummy 320x240 16-bit display once for the whole test program.
+SDL_Surface* ecran();
+
+}  // namespace test
+
+#endif
