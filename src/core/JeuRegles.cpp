@@ -10,25 +10,6 @@ int Jeu::enleve() { return 0; }
 int Jeu::pousse(int, int, Direction) { return 0; }
 void Jeu::poule() {}
 
-void Jeu::finZone() {}
-void Jeu::teleporte(int) {}
-
-int Jeu::verifZoneJoueur(int x, int y, int w, int h, int) { return isNotFull(x, y, w, h) ? 1 : 0; }
-int Jeu::isDangereux(int, int) { return 0; }
-void Jeu::ouvrePorteMaison(int, int) {}
-void Jeu::ouvrePorteDonjon(int, int) {}
-void Jeu::testInterrupteur(int, int) {}
-void Jeu::testInterrupteurEtoile(int, int) {}
-void Jeu::testTeleporteur(int, int) {}
-int Jeu::testVillage(int, int) { return 0; }
-int Jeu::testFin() { return 0; }
-
-void Jeu::testRamasse(int x, int y, int w, int h) {
-    for (Objet* o = listeObjets->getSuivant(); o; o = o->getSuivant())
-        if (o->getVie() != 0 && x < o->getX() + o->getW() - 2 && o->getX() + 2 < x + w &&
-            y < o->getY() + o->getH() - 2 && o->getY() + 2 < y + h - 4)
-            o->ramasse();
-}
 
 void Jeu::testAnim() {}
 int Jeu::exploseMur(int, int) { return 0; }

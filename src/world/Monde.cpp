@@ -2,7 +2,8 @@
 
 #include "Jeu.h"
 
-Monde::Monde(Jeu* j) : jeu(j), largeur(320), hauteur(240), utile(0), region{0, 0, 320, 240} {}
+Monde::Monde(Jeu* j) : jeu(j), largeur(320), hauteur(240), utile(0), region{0, 0, 320, 240}, defilX(0), defilY(0), iris(0),
+      defilMotif(), defilAir(), imageTransit(nullptr) {}
 Monde::~Monde() {}
 
 void Monde::changeZone(int) {}
@@ -25,11 +26,6 @@ void Monde::setMurs(int, int, int) {}
 void Monde::setContenu(int, int, int) {}
 void Monde::drawSol(SDL_Surface* ecran, int*) { SDL_FillRect(ecran, nullptr, 0); }
 void Monde::drawAir(SDL_Surface*, int*) {}
-void Monde::transitFull(int, int, int) {}
-void Monde::transitSalle(Direction) {}
-void Monde::transitZone(int, int, int, Direction) {}
-void Monde::defilTransit() {}
-void Monde::sortieVillage() {}
 void Monde::passage(int, int, int) {}
 void Monde::vide(int, int, int, int) {}
 void Monde::rempli(int, int, int, int) {}

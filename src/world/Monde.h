@@ -54,6 +54,14 @@ class Monde {
     int hauteur;
     int utile;
     int region[4];
+
+    // Transitions (scrolls and iris).
+    int defilX;
+    int defilY;
+    int iris;
+    int defilMotif[42][32];
+    int defilAir[42][32];
+    SDL_Surface* imageTransit;
 };
 
 #endif

@@ -1,0 +1,5 @@
+// Zone change and teleport.
+#include "Jeu.h"
+
+void Jeu::finZone() {}
+void Jeu::teleporte(int) {}
