@@ -25,6 +25,7 @@ class Keyboard {
     void pollKeys(Uint8* keys);
 
     int getLigne();
+    void setLigne(int l) { ligne = l; }   // the replay tool starts a game on a slot
     int getColonne();
     int getSave(int i);
     void setSave(int i, int v);

@@ -8,16 +8,26 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+// Headless before any test touches SDL; a test may still pick another driver.
+struct Pilotes {
+    Pilotes() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+} pilotes;
+}  // namespace
+
 namespace test {
 
 std::string dossierDonnees() {
     const char* d = std::getenv("JEU_TEST_DATA");
-    return d ? d : "";
+    return d ? d : JEU_TEST_DATA;
 }
 
 std::string dossierBinaires() {
     const char* d = std::getenv("JEU_BIN_DIR");
-    return d ? d : ".";
+    return d ? d : JEU_BIN_DIR;
 }
 
 std::string dossierTemporaire() {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+
+namespace {
+std::string replay() { return test::dossierBinaires() + "/tools/replay/replay"; }
+}  // namespace
+
+TEST(Replay, NewGameStartsInZone29AtTheStart) {
+    std::string data = test::dossierDonnees();
+    ASSERT_FALSE(data.empty());
+    std::string out = test::dossierTemporaire();
+    std::string dir = out + "/run";
+    ASSERT_EQ(test::lance("cp -r '" + data + "' '" + dir + "'"), 0);
+    ASSERT_EQ(test::lance(replay() + " --dir " + dir + " --start-game 1 --frames 50 --dump " + out + "/d.json 2>/dev/null"), 0);
+    std::string d = test::litFichier(out + "/d.json");
+    EXPECT_NE(d.find("\"frame\": 50,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"mode\": 0,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"zone\": 29,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"x\": 152, \"y\": 72, \"direction\": 1,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"music\": 29,"), std::string::npos) << d;
+}
+
+TEST(Replay, BadArgumentsExitWithStatusTwo) {
+    const char* cas[] = {"", "--dir", "--dir /tmp --frames x", "--dir /tmp --start-game 4",
+                         "--dir /tmp --shot 12", "--dir /tmp --bogus 1", "--dir /nonexistent-folder"};
+    for (const char* c : cas) EXPECT_EQ(test::lance(replay() + " " + c + " 2>/dev/null"), 2) << c;
+}
+
+TEST(Replay, ScriptWithAnUnknownKeyIsRefused) {
+    std::string out = test::dossierTemporaire();
+    test::ecritFichier(out + "/s.txt", "0 RETURN\n# a comment\n10 NOPE\n");
+    EXPECT_EQ(test::lance(replay() + " --dir " + out + " --script " + out + "/s.txt 2>/dev/null"), 2);
+}
+
+TEST(Replay, EscapeOnTheLogoEndsTheRunEarly) {
+    std::string out = test::dossierTemporaire();
+    test::ecritFichier(out + "/s.txt", "3 ESCAPE\n");
+    ASSERT_EQ(test::lance(replay() + " --dir " + out + " --script " + out + "/s.txt --frames 100 --dump " + out +
+                          "/d.json 2>/dev/null"),
+              0);
+    std::string d = test::litFichier(out + "/d.json");
+    EXPECT_NE(d.find("\"frame\": 3,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"hero\": null"), std::string::npos) << d;
+}

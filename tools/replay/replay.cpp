@@ -1,0 +1,216 @@
+// Drives the real frame loop from a key script with a fixed clock, and writes
+// screenshots and a state dump. The same start-up and frame as the game.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Audio.h"
+#include "Caisse.h"
+#include "Capture.h"
+#include "Ennemi.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Keyboard.h"
+#include "Monde.h"
+#include "Objet.h"
+#include "Plateforme.h"
+#include "Pnj.h"
+#include "Programme.h"
+#include "Projectile.h"
+#include "Script.h"
+#include "Snipe.h"
+#include "Texte.h"
+
+namespace {
+
+const char* const usage =
+    "usage: replay --dir DIR [--frames N] [--script FILE] [--seed S] [--start-game SLOT] "
+    "[--shot FRAME:FILE.png]... [--dump FILE.json]";
+
+struct Options {
+    std::string dossier;
+    int frames = 1;
+    std::string script;
+    unsigned graine = 1;
+    int partie = 0;
+    std::multimap<int, std::string> captures;
+    std::string dump;
+};
+
+int erreur(const std::string& message) {
+    std::fprintf(stderr, "replay: %s\n%s\n", message.c_str(), usage);
+    return 2;
+}
+
+bool entier(const char* s, long min, long max, long& v) {
+    char* fin = nullptr;
+    v = std::strtol(s, &fin, 10);
+    return *s && fin && *fin == 0 && v >= min && v <= max;
+}
+
+// Returns "" when the arguments are good, else the message.
+std::string litOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return "missing value after " + a;
+        const char* v = argv[++i];
+        long n;
+        if (a == "--dir") o.dossier = v;
+        else if (a == "--frames") {
+            if (!entier(v, 0, 100000000, n)) return "bad --frames " + std::string(v);
+            o.frames = (int)n;
+        } else if (a == "--script") o.script = v;
+        else if (a == "--seed") {
+            if (!entier(v, 0, 4294967295L, n)) return "bad --seed " + std::string(v);
+            o.graine = (unsigned)n;
+        } else if (a == "--start-game") {
+            if (!entier(v, 1, 3, n)) return "bad --start-game " + std::string(v) + " (1 to 3)";
+            o.partie = (int)n;
+        } else if (a == "--shot") {
+            std::string s = v;
+            std::string::size_type deux = s.find(':');
+            if (deux == std::string::npos || deux + 1 >= s.size() || !entier(s.substr(0, deux).c_str(), 0, 100000000, n))
+                return "bad --shot " + s + " (FRAME:FILE.png)";
+            o.captures.insert({(int)n, s.substr(deux + 1)});
+        } else if (a == "--dump") o.dump = v;
+        else return "unknown argument " + a;
+    }
+    if (o.dossier.empty()) return "--dir is required";
+    return "";
+}
+
+// Paths given on the command line stay relative to where replay was started.
+std::string absolu(const std::string& chemin, const std::string& depart) {
+    if (chemin.empty() || chemin[0] == '/') return chemin;
+    return depart + "/" + chemin;
+}
+
+std::string booleen(bool b) { return b ? "true" : "false"; }
+
+std::string etat(Programme& p, int frame) {
+    Jeu* j = p.jeu;
+    Joueur* h = j->getJoueur();
+    Monde* m = j->getMonde();
+    std::string s = "{\n";
+    s += "  \"frame\": " + std::to_string(frame) + ",\n";
+    s += "  \"mode\": " + std::to_string(p.keyboard->getMode()) + ",\n";
+    s += "  \"zone\": " + std::to_string(j->getZone()) + ",\n";
+    if (h) {
+        s += "  \"hero\": {\"x\": " + std::to_string(h->getX()) + ", \"y\": " + std::to_string(h->getY()) +
+             ", \"direction\": " + std::to_string((int)h->getDirection()) + ", \"vie\": " + std::to_string(h->getVie()) +
+             ", \"vieMax\": " + std::to_string(h->getVieMax()) + ", \"magie\": " + std::to_string(h->getMagie()) +
+             ", \"magieMax\": " + std::to_string(h->getMagieMax()) + ", \"rubis\": " + std::to_string(h->getRubis()) +
+             ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
+             ", \"avancement\": " + std::to_string(h->getAvancement()) + "},\n";
+    } else {
+        s += "  \"hero\": null,\n";
+    }
+    s += "  \"flags\": {\"stop\": " + booleen(j->getStop()) + ", \"transition\": " + booleen(j->getTransition()) +
+         ", \"menu\": " + booleen(j->getMenu()) + ", \"text\": " + booleen(j->getText()) + "},\n";
+    s += "  \"text\": " + std::to_string(j->getText() ? j->getTexte()->getId() : 0) + ",\n";
+    s += "  \"camera\": [" + std::to_string(j->getPhg(0)) + ", " + std::to_string(j->getPhg(1)) + "],\n";
+    if (m) {
+        s += "  \"region\": [" + std::to_string(m->regionValue(0)) + ", " + std::to_string(m->regionValue(1)) + ", " +
+             std::to_string(m->regionValue(2)) + ", " + std::to_string(m->regionValue(3)) + "],\n";
+        s += "  \"world\": [" + std::to_string(m->getLargeur()) + ", " + std::to_string(m->getHauteur()) + "],\n";
+    } else {
+        s += "  \"region\": null,\n  \"world\": null,\n";
+    }
+    auto taille = [](Listable* l) { return std::to_string(l ? l->size() : 0); };
+    s += "  \"lists\": {\"ennemis\": " + taille(j->getListeEnnemis()) + ", \"pieges\": " + taille(j->getListePieges()) +
+         ", \"objets\": " + taille(j->getListeObjets()) + ", \"caisses\": " + taille(j->getListeCaisses()) +
+         ", \"pnjs\": " + taille(j->getListePnjs()) + ", \"projectiles\": " + taille(j->getListeProjectiles()) +
+         ", \"snipes\": " + taille(j->getListeSnipes()) + "},\n";
+    s += "  \"music\": " + std::to_string(p.audio->getMusique()) + ",\n";
+    s += "  \"special\": " + std::to_string(p.audio->getSpecial()) + "\n}\n";
+    return s;
+}
+
+SDLMod modificateurs(const std::set<SDLKey>& tenues) {
+    int m = KMOD_NONE;
+    if (tenues.count(SDLK_LALT)) m |= KMOD_LALT;
+    if (tenues.count(SDLK_LSHIFT)) m |= KMOD_LSHIFT;
+    if (tenues.count(SDLK_LCTRL)) m |= KMOD_LCTRL;
+    return (SDLMod)m;
+}
+
+void pousse(Uint8 type, SDLKey k, SDLMod mod) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string message = litOptions(argc, argv, o);
+    if (!message.empty()) return erreur(message);
+
+    char buf[4096];
+    std::string depart = getcwd(buf, sizeof buf) ? buf : ".";
+    Script script;
+    if (!o.script.empty() && !script.charge(absolu(o.script, depart), message)) return erreur(message);
+    if (chdir(o.dossier.c_str()) != 0) return erreur("cannot enter " + o.dossier);
+
+    plateforme::horlogeFixe(1000);
+    plateforme::graine(o.graine);
+    static Uint8 touches[SDLK_LAST];
+    std::memset(touches, 0, sizeof touches);
+    plateforme::touchesPropres(touches);
+
+    SDL_Surface* ecran = init();
+    if (!ecran) return 1;
+    Programme p;
+    demarre(p, ecran);
+    if (o.partie) {
+        p.keyboard->setLigne(o.partie - 1);
+        p.jeu->init(o.partie);
+        p.keyboard->setMode(modeJeu);
+    }
+
+    std::set<SDLKey> tenues;
+    int frame = 0;
+    int fin = 0;
+    while (frame < o.frames && fin != -1) {
+        frame++;
+        std::set<SDLKey> voulues = script.touches(frame);
+        for (SDLKey k : tenues)
+            if (!voulues.count(k)) {
+                touches[k] = 0;
+                pousse(SDL_KEYUP, k, modificateurs(voulues));
+            }
+        for (SDLKey k : voulues)
+            if (!tenues.count(k)) {
+                touches[k] = 1;
+                pousse(SDL_KEYDOWN, k, modificateurs(voulues));
+            }
+        tenues = voulues;
+        fin = uneImage(p);
+        auto captures = o.captures.equal_range(frame);
+        for (auto it = captures.first; it != captures.second; ++it)
+            if (!ecritPng(ecran, absolu(it->second, depart)))
+                std::fprintf(stderr, "replay: cannot write %s\n", it->second.c_str());
+    }
+    if (!o.dump.empty()) {
+        std::ofstream d(absolu(o.dump, depart));
+        d << etat(p, frame);
+        if (!d) std::fprintf(stderr, "replay: cannot write %s\n", o.dump.c_str());
+    }
+    arrete(p);
+    plateforme::touchesPropres(nullptr);
+    SDL_Quit();
+    return 0;
+}
