@@ -130,8 +130,15 @@ void Jeu::scrolling() {
     if (phg[1] > monde->regionValue(3) - 240) phg[1] = monde->regionValue(3) - 240;
 }
 
+Jeu::ImageEnCours::ImageEnCours(Jeu* j) : jeu(j) { jeu->enDessin = true; }
+
+Jeu::ImageEnCours::~ImageEnCours() {
+    jeu->enDessin = false;
+    jeu->libereAnciennesListes();
+}
+
 void Jeu::draw(SDL_Surface* screen) {
-    enDessin = true;
+    ImageEnCours image(this);
     if (!transition) scrolling();
     monde->drawSol(screen, phg);
     listePieges->drawSpecial(screen);
@@ -150,8 +157,6 @@ void Jeu::draw(SDL_Surface* screen) {
     statut->draw(screen);
     if (menu || menuPause->getVal() > 0) menuPause->draw(screen);
     if (text && !transition) texte->draw(screen);
-    enDessin = false;
-    libereAnciennesListes();
 }
 
 // ---- accessors ----------------------------------------------------------

@@ -82,6 +82,17 @@ class Jeu {
     // before each element and stops when it changed: its chain is gone.
     int getVidages();
 
+    // Marks one frame's drawing: lists emptied meanwhile are freed when the
+    // frame ends, not while a walk may still be inside them.
+    class ImageEnCours {
+      public:
+        explicit ImageEnCours(Jeu* j);
+        ~ImageEnCours();
+
+      private:
+        Jeu* jeu;
+    };
+
     // ---- texts -----------------------------------------------------------
     void ecrit(int id, bool cadre = true, bool defil = true, int x = 8, int y = 152, int w = 304, int h = 80);
     void affiche(SDL_Surface* s, std::string t, int x, int y);
