@@ -1,8 +1,180 @@
 // The per-step rules: pick-ups, water, holes, exits, entrances and stairs.
+#include "Audio.h"
 #include "Jeu.h"
+#include "Joueur.h"
+#include "Monde.h"
 #include "Objet.h"
+#include "Sorties.h"
 
-int Jeu::testFin() { return 0; }
+namespace {
+
+// A way out asked for by one rule of the run. Every rule of a run still fires,
+// but only the last request is started, once the run is over: a second start
+// would copy its view from a map the first one had already replaced.
+struct Demande {
+    enum { aucune, zone, iris } genre = aucune;
+    int cible = 0, a = 0, b = 0;
+    Direction dir = nord;
+};
+
+}  // namespace
+
+int Jeu::testFin() {
+    if (transition) return 0;
+
+    testRamasse(joueur->getX(), joueur->getY() + 8, 16, 16);
+
+    if (isWater(joueur->getX(), joueur->getY() + 8, 16, 16)) {
+        joueur->bigPlouf();
+    } else {
+        joueur->antiPlouf();
+        if (joueur->getTypeAnim() == animFlotte || joueur->getTypeAnim() == animNage) joueur->setTypeAnim(animImmo);
+    }
+
+    if (isVide(joueur->getX(), joueur->getY() + 8, 16, 16)) {
+        audio->playSound(sonChute);
+        joueur->setTypeAnim(animChute);
+    }
+
+    Demande demande;
+    // The first request pauses play at once, so the room edges below stay quiet.
+    auto demandeIris = [&](int cible, int x, int y) {
+        stop = transition = true;
+        demande.genre = Demande::iris;
+        demande.cible = cible;
+        demande.a = x;
+        demande.b = y;
+    };
+    auto demandeZone = [&](int cible, int dx, int dy, Direction d) {
+        stop = transition = true;
+        demande.genre = Demande::zone;
+        demande.cible = cible;
+        demande.a = dx;
+        demande.b = dy;
+        demande.dir = d;
+    };
+
+    // A story gate in front of a way out: true when it refuses (text shown,
+    // the hero put back a few pixels facing away).
+    auto refuse = [&](const sorties::Sortie& s) {
+        int py = joueur->getY();
+        switch (s.porte) {
+            case sorties::Porte::aucune:
+                return false;
+            case sorties::Porte::g1a:
+                if (joueur->getAvancement() >= 3) return false;
+                ecrit(174);
+                joueur->setY(py + 4);
+                joueur->setDirection(sud);
+                return true;
+            case sorties::Porte::g1b:
+                if (joueur->getAvancement() >= 2) return false;
+                ecrit(226);
+                joueur->setY(py - 4);
+                joueur->setDirection(nord);
+                return true;
+            case sorties::Porte::g9:
+                if (joueur->getAvancement() != 67) return false;
+                ecrit(155);
+                // Back against the way he was going; the cells push like the north edge.
+                switch (s.genre == sorties::Genre::bord ? s.dir : sorties::cNord) {
+                    case sorties::cNord: joueur->moveY(4); joueur->setDirection(sud); break;
+                    case sorties::cSud: joueur->moveY(-4); joueur->setDirection(nord); break;
+                    case sorties::cOuest: joueur->moveX(4); joueur->setDirection(est); break;
+                    default: joueur->moveX(-4); joueur->setDirection(ouest); break;
+                }
+                return true;
+            case sorties::Porte::g12a:
+                if (joueur->hasObjet(invMasque) && joueur->hasMelodie(2)) return false;
+                ecrit(181);
+                return true;
+            case sorties::Porte::g12b:
+                return !(joueur->getEpee() == 5 && joueur->hasObjet(invMasque) && joueur->hasMelodie(2));
+            case sorties::Porte::g14:
+                if (joueur->getAvancement() != 67) return false;
+                ecrit(391);
+                return true;
+            case sorties::Porte::vrak:
+                if (!joueur->getVrak()) return false;
+                ecrit(129);
+                joueur->setY(py - 4);
+                joueur->setDirection(nord);
+                return true;
+        }
+        return false;
+    };
+
+    const std::vector<sorties::Sortie>& lignes = sorties::table();
+    sorties::Plage p = sorties::plage(zone);
+    bool monteVu = false;     // an up row's tile lies under the hero
+    bool escalierVu = false;  // an up or down tile lies under the hero
+    bool escalierPris = false;
+    for (int i = p.debut; i < p.fin; i++) {
+        const sorties::Sortie& s = lignes[i];
+        int px = joueur->getX(), py = joueur->getY();
+        int g = monde->regionValue(0), h = monde->regionValue(1), b = monde->regionValue(3);
+        bool tuile = false;
+        switch (s.genre) {
+            case sorties::Genre::bord:
+            case sorties::Genre::garde:
+                break;
+            case sorties::Genre::entree:
+                if (!sorties::surCase(px, py, s.cx, s.cy) && !(s.cx2 >= 0 && sorties::surCase(px, py, s.cx2, s.cy)))
+                    continue;
+                break;
+            case sorties::Genre::bas:
+                if (py < b - 27) continue;
+                break;
+            case sorties::Genre::haut:
+                if (py >= 6 || escalierVu) continue;
+                break;
+            case sorties::Genre::monte: {
+                int m = monde->motifValue(px, py + 15);
+                tuile = m == s.cx || (s.cx2 >= 0 && m == s.cx2);
+                if (tuile) monteVu = escalierVu = true;
+                if (!tuile || escalierPris) continue;
+                break;
+            }
+            case sorties::Genre::descend:
+                tuile = monde->motifValue(px, py + 16) == s.cx;
+                if (tuile) escalierVu = true;
+                if (!tuile || monteVu || escalierPris) continue;
+                break;
+        }
+        if (!sorties::vaut(s.t1, px, py, g, h, b) || !sorties::vaut(s.t2, px, py, g, h, b)) continue;
+        if (refuse(s)) continue;
+        if (s.cible == 0) continue;
+
+        int x = s.a, y = s.b;
+        if (s.options & sorties::relatif) {
+            x += px;
+            y += py;
+        }
+        if (tuile) {
+            // One staircase a run; one leading out of the zone goes nowhere.
+            escalierPris = true;
+            if (s.cible == zone && !sorties::dansZone(x, y, monde->getLargeur(), monde->getHauteur())) continue;
+            audio->playSound(s.genre == sorties::Genre::monte ? sonMonte : sonDescend);
+        }
+        if (s.options & sorties::sonDescente) audio->playSound(sonDescend);
+        if (s.genre == sorties::Genre::bord) demandeZone(s.cible, s.a, s.b, (Direction)s.dir);
+        else demandeIris(s.cible, x, y);
+        if (s.options & sorties::seul) break;
+    }
+
+    if (demande.genre == Demande::zone) monde->transitZone(demande.cible, demande.a, demande.b, demande.dir);
+    else if (demande.genre == Demande::iris) monde->transitFull(demande.cible, demande.a, demande.b);
+
+    if (zone < 15) return 0;
+
+    // Room edges, each only while no transition has been started.
+    int px = joueur->getX(), py = joueur->getY();
+    if (!transition && py <= monde->regionValue(1) + 5) monde->transitSalle(nord);
+    if (!transition && py >= monde->regionValue(3) - 27) monde->transitSalle(sud);
+    if (!transition && px <= monde->regionValue(0) + 5) monde->transitSalle(ouest);
+    if (!transition && px >= monde->regionValue(2) - 23) monde->transitSalle(est);
+    return 0;
+}
 
 void Jeu::testRamasse(int x, int y, int w, int h) {
     for (Objet* o = listeObjets->getSuivant(); o; o = o->getSuivant())
@@ -10,4 +182,3 @@ void Jeu::testRamasse(int x, int y, int w, int h) {
             y < o->getY() + o->getH() - 2 && o->getY() + 2 < y + h - 4)
             o->ramasse();
 }
-

@@ -1,7 +1,9 @@
 #include "Keyboard.h"
 
 #include "Audio.h"
+#include "Generique.h"
 #include "Jeu.h"
+#include "Joueur.h"
 #include "Plateforme.h"
 
 Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
@@ -16,24 +18,62 @@ Keyboard::Keyboard(Jeu* j, Carte* c, Encyclopedie* e, SDL_Surface* s, int m)
 }
 
 int Keyboard::gererClavier() {
-    int fin = 0;
+    // Events left in the queue after the end stay there: the program is over.
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) fin = -1;
-        else if (event.type == SDL_KEYDOWN && pollKey(event) == -1) fin = -1;
+        if (event.type == SDL_QUIT) return -1;
+        if (event.type == SDL_KEYDOWN && pollKey(event) == -1) return -1;
     }
     keys = plateforme::etatTouches();
     pollKeys(keys);
-    return fin;
-}
-
-// The least of the key-down handling: Escape on the logo ends the program.
-int Keyboard::pollKey(SDL_Event ev) {
-    if (ev.key.keysym.sym == SDLK_ESCAPE && mode == modeLogo) return -1;
-    if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & 0x300)) return -1;
     return 0;
 }
 
-void Keyboard::pollKeys(Uint8*) {}
+int Keyboard::pollKey(SDL_Event ev) {
+    switch (ev.key.keysym.sym) {
+        case SDLK_F1:
+            if (mode == modeJeu) {
+                mode = modeAide1;
+                jeu->getGenerique()->initAide1();
+                son(sonMenu1);
+            }
+            return 0;
+        case SDLK_F4:
+            return (ev.key.keysym.mod & (KMOD_LALT | KMOD_RALT)) ? -1 : 0;
+        case SDLK_ESCAPE:
+            switch (mode) {
+                case modeJeu: {
+                    Joueur* j = jeu->getJoueur();
+                    if (!jeu->getStop() && !j->getImmo() && j->getVie() > 0) jeu->ecrit(215, true, true, 8, 152, 304, 80);
+                    return 0;
+                }
+                // The story screens, the screens opened from play and the
+                // results: Escape does nothing there.
+                case modeIntro: case modeDebut: case modeFin: case modeCarte: case modeEncyclopedie:
+                case modeScore: case modeAide1: case modeAide2: case modeTelep:
+                    return 0;
+                default:
+                    return -1;
+            }
+        default:
+            return 0;
+    }
+}
+
+void Keyboard::pollKeys(Uint8* k) {
+    if (mode == modeJeu) {
+        pollKeysJeu(k);
+        return;
+    }
+    const Ecran* e = ecranDe(mode);
+    if (!e) return;
+    if (!tient(k, e->touches)) {
+        appui = 0;
+        return;
+    }
+    if (!appui && (this->*(e->action))(k)) appui = 1;
+}
+
+void Keyboard::son(int id) { jeu->getAudio()->playSound(id); }
 
 int Keyboard::getLigne() { return ligne; }
 int Keyboard::getColonne() { return colonne; }

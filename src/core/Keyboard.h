@@ -51,6 +51,59 @@ class Keyboard {
     void loadOldP();
 
   private:
+    // One screen outside play: the keys it reads (their release frees the
+    // shared latch) and its action, which answers whether it fired.
+    struct Ecran {
+        int mode;
+        int touches;
+        bool (Keyboard::*action)(Uint8* keys);
+    };
+    static const Ecran* ecranDe(int mode);
+    static bool tient(Uint8* keys, int touches);
+    static int boucle(int v, int max);
+    void son(int id);
+    bool curseur(Uint8* keys, int& valeur, int max);
+    bool bascule(Uint8* keys, int& valeur);
+
+    bool ecranLogo(Uint8* keys);
+    bool ecranTitre(Uint8* keys);
+    bool ecranSelection(Uint8* keys);
+    bool ecranOption(Uint8* keys);
+    bool ecranCharger(Uint8* keys);
+    bool ecranIntro(Uint8* keys);
+    bool ecranEffacerSave(Uint8* keys);
+    bool ecranDebut(Uint8* keys);
+    bool ecranFin(Uint8* keys);
+    bool ecranCarte(Uint8* keys);
+    bool ecranEncyclopedie(Uint8* keys);
+    bool ecranScore(Uint8* keys);
+    bool ecranRecord(Uint8* keys);
+    bool ecranEffacer(Uint8* keys);
+    bool pageAide(Uint8* keys, SDLKey tourne, int autre);
+    bool ecranAide1(Uint8* keys);
+    bool ecranAide2(Uint8* keys);
+    bool ecranRang(Uint8* keys);
+    bool ecranTelep(Uint8* keys);
+
+    // The controls in play, in the order they run each frame.
+    void pollKeysJeu(Uint8* keys);
+    void jeuConfirme(Uint8* keys);
+    void jeuChoix(Uint8* keys);
+    bool jeuDeplace(Uint8* keys);
+    void jeuRegarde(Uint8* keys);
+    void jeuMarche(bool bouge);
+    void jeuEpee(Uint8* keys);
+    void jeuCurseurMenu(Uint8* keys);
+    void jeuObjet(Uint8* keys);
+    void jeuPorte(Uint8* keys);
+    void jeuLire(Uint8* keys);
+    void jeuCarte(Uint8* keys);
+    void jeuEncyclopedie(Uint8* keys);
+    void jeuMasque(Uint8* keys);
+    void jeuRetour(Uint8* keys);
+    void changeForme(bool choisitMasque);
+    static bool nouvellePression(bool tenue, int& latch);
+
     Jeu* jeu;
     Carte* carte;
     Encyclopedie* encyclopedie;

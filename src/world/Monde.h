@@ -1,5 +1,9 @@
-// The world of the current zone: its grids, region, transitions and drawing.
-// (Stand-in: one empty 320x240 room.)
+// The world of the current zone: its four grids and map file, its region and
+// floors, the scrolls and iris between rooms and zones, the tile patches and
+// the drawing of the ground and upper layers.
+// Methods are spread over MondeCarte.cpp (grids, map file), MondeRegion.cpp,
+// MondeDessin.cpp, MondePatch.cpp, MondeReset.cpp, MondeTransit.cpp and
+// MondePopulation.cpp.
 #ifndef MONDE_H
 #define MONDE_H
 
@@ -10,6 +14,11 @@ class Jeu;
 
 class Monde {
   public:
+    // The fixed grids hold the largest zone: 400x400 tiles of 16 pixels.
+    static constexpr int cotes = 400;
+    static constexpr int cotesMur = 800;
+    static constexpr int maxAir = 336;
+
     explicit Monde(Jeu* jeu);
     ~Monde();
 
@@ -48,20 +57,61 @@ class Monde {
     void permuteBlocs();
     void replace();
 
+    // The tile shown for a grid value at animation step a (0..59).
+    static int animeSol(int t, int a);
+    static int animeAir(int t, int a);
+
   private:
-    Jeu* jeu;
+    void initMatrice(int zone);
+    void corrigeMap(int zone);
+    void afficheTuile(SDL_Surface* ecran, int t, int sx, int sy, int dx, int dy, int w, int h);
+    void marqueExplore(int zone);
+    void arrondiTrou(int c, int r, int zone);
+    void setAir(int c, int r, int t);
+    bool estTrou(int c, int r);
+
     int largeur;
     int hauteur;
+    int nbAir;
+    int anim;
     int utile;
-    int region[4];
+    Jeu* jeu;
 
     // Transitions (scrolls and iris).
     int defilX;
     int defilY;
     int iris;
+    int tempsNiveau;
+    int construction;
+
+    // Sky effects.
+    int volant[2];
+    int eclair[2];
+    int eclairX[2];
+
+    int region[4];
+
+    // Grids, indexed [column][row].
+    int motif[cotes][cotes];
+    int mur[cotesMur][cotesMur];
+    int motifAir[cotes][cotes];
+    int contenu[cotes][cotes];
+
+    struct Case {
+        int x, y;
+    };
+    Case listeAir[maxAir];
     int defilMotif[42][32];
     int defilAir[42][32];
+
+    SDL_Surface* image[5];
     SDL_Surface* imageTransit;
+    SDL_Surface* imageNiveau;
+    SDL_Surface* imageFond[3];
+    SDL_Surface* imageEclair;
+    SDL_Surface* imagePluie[3];
+    SDL_Surface* imageCiel;
+    Uint32 tempsAnim;
 };
 
 #endif

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+#include "Partie.h"
+
+using test::Partie;
+using test::Slot;
+
+namespace {
+struct Champ {
+    const char* nom;
+    int offset;
+    int valeur;
+    std::function<int(Partie&)> lu;   // what the loaded game shows
+};
+
+Joueur* J(Partie& p) { return p.j(); }
+
+// Distinct values, one per field of the header and a few per table.
+const std::vector<Champ>& champs() {
+    static const std::vector<Champ> c = {
+        {"time", 0, 3725, [](Partie& p) { return J(p)->getTemps(2) * 3600 + J(p)->getTemps(1) * 60 + J(p)->getTemps(0); }},
+        {"zone", 4, 33, [](Partie& p) { return p.jeu.getZone(); }},
+        {"xDep", 8, 200, [](Partie& p) { return J(p)->getXDep(); }},
+        {"yDep", 12, 120, [](Partie& p) { return J(p)->getY(); }},
+        {"dirDep", 16, 3, [](Partie& p) { return (int)J(p)->getDirection(); }},
+        {"vie", 20, 9, [](Partie& p) { return J(p)->getVie(); }},
+        {"vieMax", 24, 12, [](Partie& p) { return J(p)->getVieMax(); }},
+        {"magie", 28, 40, [](Partie& p) { return J(p)->getMagie(); }},
+        {"magieMax", 32, 64, [](Partie& p) { return J(p)->getMagieMax(); }},
+        {"fleche", 36, 17, [](Partie& p) { return J(p)->getFleche(); }},
+        {"bombe", 40, 8, [](Partie& p) { return J(p)->getBombe(); }},
+        {"flecheMax", 44, 50, [](Partie& p) { return J(p)->getFlecheMax(); }},
+        {"bombeMax", 48, 20, [](Partie& p) { return J(p)->getBombeMax(); }},
+        {"rubis", 52, 321, [](Partie& p) { return J(p)->getRubis(); }},
+        {"bouclier", 56, 2, [](Partie& p) { return J(p)->getBouclier(); }},
+        {"tunique", 60, 3, [](Partie& p) { return J(p)->getTunique(); }},
+        {"epee", 64, 4, [](Partie& p) { return J(p)->getEpee(); }},
+        {"mort", 68, 11, [](Partie& p) { return J(p)->getMort(); }},
+        {"boostVie", 72, 3, [](Partie& p) { return J(p)->getBoostVie(); }},
+        {"boostMagie", 76, 5, [](Partie& p) { return J(p)->getBoostMagie(); }},
+        {"boostRubis", 80, -7, [](Partie& p) { return J(p)->getBoostRubis(); }},
+        {"avancement", 84, 12, [](Partie& p) { return J(p)->getAvancement(); }},
+        {"tutoriel", 88, 2, [](Partie& p) { return J(p)->getTutoriel(); }},
+        {"vrakjauge", 95, 3, [](Partie& p) { return J(p)->getVrakjauge(); }},
+        {"vrakmax", 99, 15, [](Partie& p) { return J(p)->getVrakmax(); }},
+        {"dejaPaye", 103, 60, [](Partie& p) { return 30 * J(p)->nbEnnemis() - J(p)->getSolde(); }},
+        {"raplaplat", 107, 1, [](Partie& p) { return J(p)->getRaplaplat(); }},
+        {"asile", 111, 2, [](Partie& p) { return J(p)->getAsile(); }},
+        {"coeur[3]", 115 + 4 * 3, 1, [](Partie& p) { return J(p)->getCoeur(3); }},
+        {"coeur[28]", 115 + 4 * 28, 1, [](Partie& p) { return J(p)->getCoeur(28); }},
+        {"cristal[2]", 231 + 4 * 2, 1, [](Partie& p) { return (int)J(p)->hasCristal(2); }},
+        {"melodie[1]", 251 + 4 * 1, 1, [](Partie& p) { return (int)J(p)->hasMelodie(1); }},
+        {"objet[14]", 263 + 4 * 14, 1, [](Partie& p) { return J(p)->hasObjet(invMasque); }},
+        {"objet[0]", 263, 5, [](Partie& p) { return J(p)->hasObjet(invArc); }},
+        {"bouteille[2]", 323 + 4 * 2, 3, [](Partie& p) { return J(p)->hasBouteille(2); }},
+        {"ennemi[40]", 335 + 4 * 40, 1, [](Partie& p) { return J(p)->getEnnemi(40); }},
+        {"ennemi[76]", 335 + 4 * 76, 1, [](Partie& p) { return J(p)->getEnnemi(76); }},
+        {"cle[5][3]", test::offsetCle(5, 3), 7, [](Partie& p) { return J(p)->getCle(5, 3); }},
+        {"cle[13][0]", test::offsetCle(13, 0), 1, [](Partie& p) { return J(p)->getCle(13, 0); }},
+        {"coffre[14][20]", test::offsetCoffre(14, 20), 1, [](Partie& p) { return J(p)->getCoffre(14, 20); }},
+        {"coffre[10][20]", test::offsetCoffre(10, 20), 5, [](Partie& p) { return J(p)->getCoffre(10, 20); }},
+        {"coffre[0][34]", test::offsetCoffre(0, 34), 1, [](Partie& p) { return J(p)->getCoffre(0, 34); }},
+    };
+    return c;
+}
+}  // namespace
+
+// Every field sits at its offset; the slot loads every field and a save of
+// the loaded game gives the same bytes back.
+TEST(Sauvegarde, LayoutLoadsAndSavesEveryFieldAtItsOffset) {
+    Slot s;
+    for (const Champ& c : champs()) s.entier(c.offset, c.valeur);
+    s.octet(92, 1).octet(93, 1).octet(94, 0);
+    // Explored room [3][5][7], whose record carries junk the reader ignores.
+    int salle = test::offsetExplore(3, 5, 7);
+    s.octet(salle, 1).octet(salle + 1, 9).octet(salle + 2, 9).octet(salle + 3, 9);
+    // The last room of the table.
+    s.octet(test::offsetExplore(13, 19, 9), 1);
+
+    Partie p(s.octets);
+    ASSERT_TRUE(p.j()->getLoader());
+    for (const Champ& c : champs()) EXPECT_EQ(c.lu(p), c.valeur) << c.nom;
+    EXPECT_TRUE(p.j()->isLapin());
+    EXPECT_TRUE(p.j()->getVraktaven());
+    EXPECT_FALSE(p.j()->getVrak());
+    EXPECT_EQ(p.j()->getExplore(3, 5, 7), 1);
+    EXPECT_EQ(p.j()->getExplore(3, 5, 8), 0) << "bytes 1..3 of a record are not rooms";
+    EXPECT_EQ(p.j()->getExplore(13, 19, 9), 1);
+
+    ASSERT_TRUE(p.j()->save());
+    std::string f = test::litFichier("data/save/ryn1.dat");
+    ASSERT_EQ((int)f.size(), Joueur::tailleSauvegarde);
+    for (const Champ& c : champs()) EXPECT_EQ(Slot::lit(f, c.offset), c.valeur) << c.nom;
+    EXPECT_EQ(f[92], 1);
+    EXPECT_EQ(f[93], 1);
+    EXPECT_EQ(f[94], 0);
+    EXPECT_EQ(f.substr(salle, 4), std::string("\1\0\0\0", 4));
+    // The records before a room repeat its flag in memory order.
+    EXPECT_EQ(f[test::offsetExplore(3, 5, 6) + 1], 1);
+    EXPECT_EQ(f[test::offsetExplore(3, 5, 4) + 3], 1);
+    EXPECT_EQ(f[test::offsetExplore(3, 5, 5) + 3], 0);
+    EXPECT_EQ(f.substr(test::offsetExplore(13, 19, 9), 4), std::string("\1\0\0\0", 4));
+    EXPECT_EQ(f[test::offsetExplore(13, 19, 8) + 1], 1);
+
+    // Apart from those repeated bytes, the saved file is the loaded one.
+    for (int d = 0; d < 14; d++)
+        for (int c = 0; c < 20; c++)
+            for (int r = 0; r < 10; r++)
+                for (int k = 1; k < 4; k++) {
+                    int o = test::offsetExplore(d, c, r) + k;
+                    s.octets[o] = f[o];
+                }
+    EXPECT_EQ(f, s.octets);
+}
+
+TEST(Sauvegarde, LoadRaisesTwoStoryValues) {
+    const int cas[][2] = {{9, 10}, {14, 15}, {8, 8}, {10, 10}, {13, 13}, {15, 15}};
+    for (const auto& c : cas) {
+        Partie p(Slot().entier(84, c[0]).octets);
+        EXPECT_EQ(p.j()->getAvancement(), c[1]) << c[0];
+    }
+}
+
+TEST(Sauvegarde, NewGameSavedAtOnce) {
+    Partie p;
+    Joueur* j = p.j();
+    EXPECT_FALSE(j->getLoader());
+    EXPECT_EQ(j->getVie(), 6);
+    EXPECT_EQ(j->getMagie(), 32);
+    EXPECT_EQ(j->getTunique(), 1);
+    EXPECT_EQ(j->getEpee(), 0);
+    EXPECT_EQ(j->getFlecheMax(), 30);
+    EXPECT_EQ(j->getBombeMax(), 10);
+    EXPECT_EQ(j->getVrakmax(), 5);
+    ASSERT_TRUE(j->save());
+    std::string f = test::litFichier("data/save/ryn1.dat");
+    ASSERT_EQ((int)f.size(), Joueur::tailleSauvegarde);
+    EXPECT_EQ(f[93], 1);
+    EXPECT_EQ(Slot::lit(f, 99), 5);
+    EXPECT_EQ(f, Slot().octets);
+}
+
+TEST(Sauvegarde, EachSaveStoresTheGrowingPlayTime) {
+    Partie p(Slot().entier(0, 100).octets);
+    plateforme::avance(5500);
+    ASSERT_TRUE(p.j()->save());
+    EXPECT_EQ(Slot::lit(test::litFichier("data/save/ryn1.dat"), 0), 105);
+    plateforme::avance(3000);
+    ASSERT_TRUE(p.j()->save());
+    EXPECT_EQ(Slot::lit(test::litFichier("data/save/ryn1.dat"), 0), 108);
+}
+
+TEST(Sauvegarde, PlayTimeStopsAt99Hours59) {
+    Partie p;
+    plateforme::avance(100u * 3600u * 1000u);
+    EXPECT_EQ(p.j()->getTemps(2), 99);
+    EXPECT_EQ(p.j()->getTemps(1), 59);
+    EXPECT_EQ(p.j()->getTemps(0), 59);
+    EXPECT_EQ(p.j()->getTemps(3), 0);
+    ASSERT_TRUE(p.j()->save());
+    EXPECT_EQ(Slot::lit(test::litFichier("data/save/ryn1.dat"), 0), 359999);
+}
+
+// A file that does not fit is a new game; the file itself stays.
+TEST(Sauvegarde, FilesThatDoNotFitLeaveANewGame) {
+    struct Cas {
+        const char* nom;
+        std::string octets;
+    };
+    auto avec = [](int offset, int v) { return Slot().entier(offset, v).octets; };
+    std::string court = Slot().octets.substr(0, Joueur::tailleSauvegarde - 1);
+    std::string long_ = Slot().octets + '\0';
+    const Cas cas[] = {
+        {"empty", ""},
+        {"short", court},
+        {"long", long_},
+        {"zone 0", avec(4, 0)},
+        {"zone 72", avec(4, 72)},
+        {"facing 4", avec(16, 4)},
+        {"facing -1", avec(16, -1)},
+        {"x -1", avec(8, -1)},
+        {"x 6400", avec(8, 6400)},
+        {"y 6400", avec(12, 6400)},
+        {"sword 6", avec(64, 6)},
+        {"shield 4", avec(56, 4)},
+        {"shield -1", avec(56, -1)},
+        {"tunic 0", avec(60, 0)},
+        {"tunic 4", avec(60, 4)},
+        {"bottle 5", avec(323 + 8, 5)},
+        {"melody 4", avec(251, 4)},
+        {"vieMax 5", avec(24, 5)},
+        {"vieMax 41", avec(24, 41)},
+        {"magieMax 31", avec(32, 31)},
+        {"magieMax 65", avec(32, 65)},
+        {"vrakmax 0", avec(99, 0)},
+    };
+    for (const Cas& c : cas) {
+        Partie p(c.octets);
+        Joueur* j = p.j();
+        EXPECT_FALSE(j->getLoader()) << c.nom;
+        EXPECT_EQ(p.jeu.getZone(), 29) << c.nom;
+        EXPECT_EQ(j->getX(), 152) << c.nom;
+        EXPECT_EQ(j->getY(), 72) << c.nom;
+        EXPECT_EQ(j->getVieMax(), 6) << c.nom;
+        EXPECT_EQ(j->getTunique(), 1) << c.nom;
+        EXPECT_EQ(j->getEpee(), 0) << c.nom;
+        EXPECT_EQ(j->getBouclier(), 0) << c.nom;
+        EXPECT_EQ(test::litFichier("data/save/ryn1.dat"), c.octets) << c.nom << ": the file is kept";
+    }
+}
+
+TEST(Sauvegarde, EdgeValuesAreTaken) {
+    Slot s;
+    s.entier(4, 71).entier(8, 6399).entier(12, 0).entier(24, 40).entier(20, 40).entier(32, 64).entier(99, 1);
+    s.entier(64, 5).entier(56, 3).entier(60, 3).entier(323, 4).entier(251, 3).octet(94, 7);
+    Partie p(s.octets);
+    EXPECT_TRUE(p.j()->getLoader());
+    EXPECT_EQ(p.jeu.getZone(), 71);
+    EXPECT_EQ(p.j()->getX(), 6399);
+    EXPECT_TRUE(p.j()->getVrak()) << "a flag byte other than 0 is true";
+}
+
+TEST(Sauvegarde, MissingFileIsANewGame) {
+    Partie p;
+    EXPECT_FALSE(p.j()->getLoader());
+    EXPECT_EQ(p.jeu.getZone(), 29);
+}
+
+// The old slot survives a save that cannot be written.
+TEST(Sauvegarde, FailedWriteKeepsTheOldFile) {
+    std::string ancien = Slot().entier(52, 77).octets;
+    Partie p(ancien);
+    p.j()->setRubis(500);
+    ASSERT_EQ(mkdir("data/save/ryn1.dat.tmp", 0755), 0);   // the temporary file cannot be made
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.j()->save());
+    std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
+    EXPECT_NE(erreurs.find("data/save/ryn1.dat"), std::string::npos) << erreurs;
+    EXPECT_EQ(test::litFichier("data/save/ryn1.dat"), ancien);
+
+    rmdir("data/save/ryn1.dat.tmp");
+    EXPECT_TRUE(p.j()->save());
+    EXPECT_EQ(Slot::lit(test::litFichier("data/save/ryn1.dat"), 52), 500);
+    struct stat st;
+    EXPECT_NE(stat("data/save/ryn1.dat.tmp", &st), 0) << "no temporary file is left";
+}
+
+TEST(Sauvegarde, NoSaveFolderIsAFailedSave) {
+    Partie p;
+    ASSERT_EQ(rmdir("data/save"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.j()->save());
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(Sauvegarde, CursedFormWithTheMaskComesBackCursed) {
+    Slot s;
+    s.octet(94, 1).entier(263 + 4 * 14, 2).entier(64, 2).entier(56, 1).entier(60, 3);
+    Partie p(s.octets);
+    EXPECT_TRUE(p.j()->getVrak());
+    EXPECT_EQ(p.j()->getDefense(), 2) << "shield 1 + tunic 3 - 1, one less when cursed";
+    EXPECT_EQ(p.j()->getForce(), 3);
+}

@@ -1,0 +1,78 @@
+#include "Cellules.h"
+#include "MondeFixture.h"
+
+namespace {
+
+class CartesGenereesTest : public MondeTest {
+  protected:
+    void prepare() override {
+        for (int z = 1; z <= 71; z++) carteGeneree(z);
+    }
+    bool libre(int c, int r) {
+        for (int q = 0; q < 4; q++)
+            if (monde->murValue(16 * c + 8 * (q % 2), 16 * r + 8 * (q / 2)) != 0) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+// Every map reads back at its zone's size and already holds what the room
+// reset and the switch blocks write.
+TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
+    for (int z = 1; z <= 71; z++) {
+        SCOPED_TRACE("zone " + std::to_string(z));
+        jeu->setZone(z);
+        monde->chargeMap(z);
+        EXPECT_EQ(monde->getLargeur(), cellules::tailleZone(z).largeur);
+        EXPECT_EQ(monde->getHauteur(), cellules::tailleZone(z).hauteur);
+        for (const cellules::Remise& e : cellules::remises(z)) {
+            EXPECT_EQ(monde->motifValue(e.x, e.y), e.tuile) << e.x << "," << e.y;
+            EXPECT_EQ(monde->murValue(e.x, e.y), e.mur) << e.x << "," << e.y;
+        }
+        if (const cellules::Blocs* b = cellules::blocs(z)) {
+            EXPECT_EQ(monde->motifValue(16 * b->reference.c, 16 * b->reference.r), 1348);
+        }
+        if (z >= 15) {
+            // Indoors: walled rooms that open onto each neighbour.
+            EXPECT_FALSE(libre(0, 0));
+            EXPECT_TRUE(libre(5, 5));
+            if (monde->getLargeur() > 320) {
+                EXPECT_TRUE(libre(19, 7) && libre(20, 7));
+            }
+            if (monde->getHauteur() > 240) {
+                EXPECT_TRUE(libre(9, 14) && libre(10, 15));
+            }
+            EXPECT_FALSE(libre(5, 14));
+            const int bas = monde->getHauteur() / 16 - 1;
+            EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
+        }
+    }
+}
+
+TEST_F(CartesGenereesTest, TheFirstCave) {
+    jeu->setZone(29);
+    monde->chargeMap(29);
+    EXPECT_EQ(monde->getLargeur(), 320);
+    EXPECT_EQ(monde->getHauteur(), 720);
+    for (int c = 7; c <= 12; c++)
+        for (int r = 3; r <= 8; r++) EXPECT_TRUE(libre(c, r)) << c << "," << r;
+    EXPECT_EQ(monde->motifValue(16 * 9, 16 * 37), 303);
+    EXPECT_EQ(monde->murValue(16 * 9, 16 * 37), 1);
+    EXPECT_EQ(monde->contenuValue(16 * 9, 16 * 37), 225);
+    // Start room to tutorial room to exit room, and out through the bottom.
+    for (int r : {14, 15, 29, 30, 44}) EXPECT_TRUE(libre(9, r) && libre(10, r)) << r;
+    for (int r : {14, 29, 44}) EXPECT_FALSE(libre(5, r)) << r;
+
+    entre(29, 152, 72);
+    EXPECT_EQ(monde->regionValue(0), 0);
+    EXPECT_EQ(monde->regionValue(1), 0);
+    EXPECT_EQ(monde->regionValue(2), 320);
+    EXPECT_EQ(monde->regionValue(3), 240);
+}
+
+TEST(CartesGenerees, SameTextEveryTimeAndNothingOutsideTheZones) {
+    EXPECT_EQ(carteGeneree(29), carteGeneree(29));
+    EXPECT_EQ(carteGeneree(0), "");
+    EXPECT_EQ(carteGeneree(72), "");
+}

@@ -1,0 +1,31 @@
+// make-data DIR: writes a complete placeholder DIR/data/ tree (pictures, font, sounds, music,
+// zone maps and an empty save folder), the same bytes on every run.
+#include <cstdio>
+#include <string>
+
+#include "Generateur.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: make-data DIR (writes DIR/data/)\n");
+        return 2;
+    }
+    std::string racine = argv[1];
+    while (racine.size() > 1 && racine.back() == '/') racine.pop_back();
+
+    for (const char* dossier : {"data/sound", "data/music", "data/map", "data/save"}) {
+        const std::string chemin = racine + "/" + dossier;
+        if (!creerDossiers(chemin)) {
+            std::fprintf(stderr, "make-data: cannot create %s\n", chemin.c_str());
+            return 1;
+        }
+    }
+    for (auto partie : {ecrireImages, ecrireSons, ecrireMusiques, ecrireCartes}) {
+        const std::string echec = partie(racine);
+        if (!echec.empty()) {
+            std::fprintf(stderr, "make-data: cannot write %s\n", echec.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
