@@ -7,7 +7,8 @@
 # A new game starts in zone 29; its map is replaced by MAP (default: the
 # generated outdoor land 1), so the frame drawn is a frame of that land.
 # Two runs of different lengths are counted and the difference divided by the
-# extra frames, so start-up and shutdown cancel out.
+# extra frames, so start-up and shutdown cancel out. Sound stays off: the
+# mixer's thread runs by the wall clock and would blur the count.
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +36,7 @@ fi
 
 instructions() {
     local sortie="$travail/callgrind.$1"
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$sortie" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none valgrind --tool=callgrind --callgrind-out-file="$sortie" \
         "$build/tools/replay/replay" --dir "$travail" --start-game 1 --frames "$1" > /dev/null 2>&1
     awk '/^(summary|totals):/ { print $2; exit }' "$sortie"
 }

@@ -230,6 +230,7 @@ class Joueur : public Personnage {
     void finChute();
     bool peutPousser(int mode);
     int pasTeste(int dx, int dy, int mode);
+    void reprend();
     int surTapis(int code);
 
     // drawing helpers

@@ -126,12 +126,7 @@ void Joueur::restoreEmpl() {
     direction = dirDep;
     invincible = 1;
     plouf = 0;
-    if (jeu->getStatut()) jeu->getStatut()->setJauge(false);
-    setTypeAnim(animImmo);
-    resetHistorique();
-    jeu->videListes();
-    jeu->getMonde()->changeZone(jeu->getZone());
-    jeu->testFin();
+    reprend();
 }
 
 void Joueur::revie() {
@@ -149,6 +144,12 @@ void Joueur::revie() {
     boostVie = 0;
     boostMagie = 0;
     lapin = false;
+    reprend();
+}
+
+// Standing at the entry point again: the boss gauge hidden, the zone reloaded
+// whole and the per-step rules run.
+void Joueur::reprend() {
     if (jeu->getStatut()) jeu->getStatut()->setJauge(false);
     setTypeAnim(animImmo);
     resetHistorique();

@@ -8,8 +8,10 @@
 Monde::Monde(Jeu* j)
     : largeur(0), hauteur(0), nbAir(0), anim(0), utile(0), jeu(j), defilX(0), defilY(0), iris(0), tempsNiveau(0),
       construction(1), volant{0, 0}, eclair{0, 0}, eclairX{0, 0}, region{0, 0, 0, 0}, tempsAnim(0) {
-    for (int k = 0; k < 5; k++)
+    for (int k = 0; k < 5; k++) {
         image[k] = plateforme::chargeImage("data/images/motifs/image" + std::to_string(k + 1) + ".png", true);
+        preparePlanche(k);
+    }
     imageTransit = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0, 0, 0, 0);
     imageNiveau = plateforme::chargeImage("data/images/menu/level.png", true);
     imageFond[0] = plateforme::chargeImage("data/images/motifs/fond.png", false);
@@ -25,6 +27,8 @@ Monde::Monde(Jeu* j)
 }
 
 Monde::~Monde() {
+    for (SDL_Surface* s : imageOpaque)
+        if (s) SDL_FreeSurface(s);
     SDL_Surface* toutes[] = {image[0],     image[1],     image[2],     image[3],      image[4],
                              imageTransit, imageNiveau,  imageFond[0], imageFond[1],  imageFond[2],
                              imageEclair,  imagePluie[0], imagePluie[1], imagePluie[2], imageCiel};
@@ -37,4 +41,32 @@ void Monde::changeZone(int zone) {
     initMatrice(zone);
     detRegion(zone);
     tempsAnim = plateforme::ticks();
+}
+
+void Monde::preparePlanche(int k) {
+    imageOpaque[k] = nullptr;
+    SDL_Surface* s = image[k];
+    for (bool& t : transparente[k]) t = true;
+    if (!s || !(s->flags & SDL_SRCCOLORKEY)) return;
+    imageOpaque[k] = SDL_ConvertSurface(s, s->format, SDL_SWSURFACE);
+    if (!imageOpaque[k]) return;
+    SDL_SetColorKey(imageOpaque[k], 0, 0);
+    const Uint32 cle = s->format->colorkey;
+    const int octets = s->format->BytesPerPixel;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int t = 0; t < 1000; t++) {
+        const int x0 = 16 * (t % 40), y0 = 16 * (t / 40);
+        if (x0 + 16 > s->w || y0 + 16 > s->h) continue;   // cut by the sheet's edge: keep the key
+        bool trouve = false;
+        for (int y = y0; y < y0 + 16 && !trouve; y++) {
+            const Uint8* p = (const Uint8*)s->pixels + y * s->pitch + x0 * octets;
+            for (int x = 0; x < 16 && !trouve; x++, p += octets) {
+                Uint32 v = 0;
+                for (int o = 0; o < octets; o++) v |= (Uint32)p[o] << (8 * o);
+                trouve = v == cle;
+            }
+        }
+        transparente[k][t] = trouve;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }

@@ -68,6 +68,7 @@ class Monde {
     void marqueExplore(int zone);
     void arrondiTrou(int c, int r, int zone);
     void setAir(int c, int r, int t);
+    void preparePlanche(int k);
     bool estTrou(int c, int r);
 
     int largeur;
@@ -105,6 +106,11 @@ class Monde {
     int defilAir[42][32];
 
     SDL_Surface* image[5];
+    // Each sheet again without its colour key, and which tiles hold a
+    // see-through pixel: an opaque tile is copied without the key test,
+    // several times cheaper and the same on screen.
+    SDL_Surface* imageOpaque[5];
+    bool transparente[5][1000];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     SDL_Surface* imageFond[3];

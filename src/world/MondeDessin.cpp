@@ -72,8 +72,9 @@ int Monde::animeAir(int t, int a) {
 // Blits the part (dx, dy, w, h) of tile t; tiles outside the five sheets draw nothing.
 void Monde::afficheTuile(SDL_Surface* ecran, int t, int sx, int sy, int dx, int dy, int w, int h) {
     if (t < 0 || t >= 5000) return;
-    const int m = t % 1000;
-    blit(image[t / 1000], 16 * (m % 40) + dx, 16 * (m / 40) + dy, w, h, ecran, sx, sy);
+    const int k = t / 1000, m = t % 1000;
+    SDL_Surface* planche = transparente[k][m] || !imageOpaque[k] ? image[k] : imageOpaque[k];
+    blit(planche, 16 * (m % 40) + dx, 16 * (m / 40) + dy, w, h, ecran, sx, sy);
 }
 
 void Monde::drawSol(SDL_Surface* ecran, int* phg) {

@@ -229,13 +229,20 @@ TEST(Deplacement, DeepWater) {
     }
 }
 
+namespace {
+// A hero who entered the zone at (60, 64) facing west and walked on.
+Joueur* loinDeLEntree(Partie& p) {
+    p.terrain();
+    p.place(60, 64, ouest);
+    p.j()->saveEmpl();
+    p.place(200, 150);
+    return p.j();
+}
+}  // namespace
+
 TEST(Deplacement, RevivalAtTheEntryPoint) {
     Partie p;
-    p.terrain();
-    Joueur* j = p.j();
-    p.place(60, 60, ouest);
-    j->saveEmpl();
-    p.place(200, 150);
+    Joueur* j = loinDeLEntree(p);
     j->setBoostVie(4);
     j->setBoostMagie(4);
     j->setLapin();
@@ -243,9 +250,7 @@ TEST(Deplacement, RevivalAtTheEntryPoint) {
     ASSERT_EQ(j->getTypeAnim(), animMort);
     j->revie();
     EXPECT_EQ(j->getMort(), 1);
-    EXPECT_EQ(j->getX(), 60);
-    EXPECT_EQ(j->getY(), 60);
-    EXPECT_EQ(j->getDirection(), ouest);
+    EXPECT_EQ(std::vector<int>({j->getX(), j->getY(), (int)j->getDirection()}), std::vector<int>({60, 64, ouest}));
     EXPECT_EQ(j->getVie(), j->getVieMax());
     EXPECT_EQ(j->getBoostVie(), 0);
     EXPECT_EQ(j->getBoostMagie(), 0);
@@ -256,14 +261,9 @@ TEST(Deplacement, RevivalAtTheEntryPoint) {
 
 TEST(Deplacement, ReturnToTheEntryPoint) {
     Partie p;
-    p.terrain();
-    Joueur* j = p.j();
-    p.place(60, 64, est);
-    j->saveEmpl();
-    p.place(200, 150);
+    Joueur* j = loinDeLEntree(p);
     j->restoreEmpl();
-    EXPECT_EQ(j->getX(), 60);
-    EXPECT_EQ(j->getY(), 64);
-    EXPECT_EQ(j->getDirection(), est);
+    EXPECT_EQ(std::vector<int>({j->getX(), j->getY(), (int)j->getDirection()}), std::vector<int>({60, 64, ouest}));
     EXPECT_EQ(j->getInvincible(), 1);
+    EXPECT_EQ(j->getMort(), 0);
 }

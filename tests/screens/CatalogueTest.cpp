@@ -229,15 +229,21 @@ Releve lit(const std::string& texte) {
     return r;
 }
 
-class Listing : public Catalogues {
-  protected:
-    Releve etat(const char* nom) {
+// The listing of a state, made once per test program (each lookup builds a
+// new game, so it is the slow part). No other game may be alive meanwhile.
+const Releve& etat(const std::string& nom) {
+    static std::map<std::string, Releve> faits;
+    if (!faits.count(nom)) {
+        test::DansDossier dans(test::dossierTemporaire());
+        Audio audio;
+        Jeu jeu(&audio);
         for (const Catalogue::Etat& e : Catalogue::etats())
-            if (std::string(e.nom) == nom) return lit(Catalogue::releve(&jeu, e));
-        ADD_FAILURE() << nom;
-        return {};
+            if (e.nom == nom) faits[nom] = lit(Catalogue::releve(&jeu, e));
     }
-};
+    return faits.at(nom);
+}
+
+using Listing = ::testing::Test;
 
 TEST_F(Listing, TheToolListsEveryEntry) {
     const std::string sortie = test::dossierTemporaire() + "/texts.txt";
@@ -254,8 +260,7 @@ TEST_F(Listing, TheToolListsEveryEntry) {
 
 TEST_F(Listing, EveryPageFitsItsBoxWithGlyphsOnly) {
     for (const Catalogue::Etat& e : Catalogue::etats()) {
-        const Releve r = lit(Catalogue::releve(&jeu, e));
-        for (const auto& [id, f] : r) {
+        for (const auto& [id, f] : etat(e.nom)) {
             if (!f.entree) continue;
             const Catalogue::Boite b = Catalogue::boite(id);
             const size_t place = static_cast<size_t>(Texte::parLigne(b.w) * Texte::parPage(b.h));
@@ -271,15 +276,18 @@ TEST_F(Listing, EveryPageFitsItsBoxWithGlyphsOnly) {
         }
     }
     // The intro's '*' ends its first page exactly.
-    std::string intro = etat("new game").at(218).pages.at(0);
+    const std::string intro = etat("new game").at(218).pages.at(0);
     EXPECT_EQ(intro.size(), 117u);
     EXPECT_EQ(intro.back(), ' ');
 }
 
 TEST_F(Listing, ChainsAndRedirectsLeadToEntriesWithoutCycles) {
+    for (const Catalogue::Etat& e : Catalogue::etats()) etat(e.nom);
+    test::DansDossier dans(test::dossierTemporaire());
+    Audio audio;
+    Jeu jeu(&audio);
     for (const Catalogue::Etat& e : Catalogue::etats()) {
-        const Releve r = lit(Catalogue::releve(&jeu, e));
-        for (const auto& [id, f] : r) {
+        for (const auto& [id, f] : etat(e.nom)) {
             if (f.suivant > 0) {
                 EXPECT_TRUE(Catalogue::aEntree(f.suivant)) << e.nom << " " << id << " then " << f.suivant;
             }
@@ -305,7 +313,7 @@ TEST_F(Listing, ChainsAndRedirectsLeadToEntriesWithoutCycles) {
 TEST_F(Listing, AnswersOfAQuestionHaveEqualLengths) {
     std::map<int, int> compares;
     for (const char* nom : {"new game", "rich and equipped"}) {
-        const Releve r = etat(nom);
+        const Releve& r = etat(nom);
         for (const Catalogue::Groupe& g : Catalogue::questions()) {
             bool montres = true;
             for (int k = 0; k < g.nombre; k++) montres = montres && r.at(g.premier + k).montre == g.premier + k;

@@ -191,30 +191,100 @@ TEST_F(BoiteDeJeu, TypesOneLetterEvery30msSpacesFree) {
     }
 }
 
-// The letter painter over a font whose every pixel is different.
-TEST(Texte, LettersComeFromTheirCellsAndUnknownOnesLeaveAGap) {
+// A font whose every pixel is different, written into a new data folder.
+Uint16 valeurPolice(int x, int y) { return static_cast<Uint16>(0x0020 + x + 160 * y); }   // never pure blue
+
+std::string dossierPolice() {
+    const std::string dossier = test::dossierTemporaire();
+    SDL_Surface* police = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 170, 16, 0xF800, 0x07E0, 0x001F, 0);
+    for (int y = 0; y < 170; y++)
+        for (int x = 0; x < 160; x++) static_cast<Uint16*>(police->pixels)[y * police->pitch / 2 + x] = valeurPolice(x, y);
+    test::ecritFichier(dossier + "/data/images/texte/x", "");
+    SDL_SaveBMP(police, (dossier + "/data/images/texte/font.png").c_str());
+    SDL_FreeSurface(police);
+    return dossier;
+}
+
+Uint16 pixel(SDL_Surface* s, int x, int y) { return static_cast<Uint16*>(s->pixels)[y * s->pitch / 2 + x]; }
+
+// A game over that font, and a black screen.
+class Peintre : public ::testing::Test {
+  protected:
+    Peintre() : ecran(test::ecran()), dans(dossierPolice()), j(&a) {
+        if (ecran) SDL_FillRect(ecran, nullptr, 0);
+    }
+    SDL_Surface* ecran;
+    test::DansDossier dans;
+    Audio a;
+    Jeu j;
+};
+
+TEST_F(Peintre, LettersComeFromTheirCellsAndUnknownOnesLeaveAGap) {
+    ASSERT_NE(ecran, nullptr);
+    j.affiche(ecran, "b\x01" "c", 10, 20);
+    EXPECT_EQ(pixel(ecran, 10, 20), valeurPolice(20, 52));   // 'b'
+    EXPECT_EQ(pixel(ecran, 17, 35), valeurPolice(27, 67));
+    EXPECT_EQ(pixel(ecran, 19, 25), 0);                      // no glyph: nothing drawn...
+    EXPECT_EQ(pixel(ecran, 22, 20), valeurPolice(36, 52));   // ...and 'c' one step further on
+}
+
+TEST_F(Peintre, FrameOfTheBox) {
+    ASSERT_NE(ecran, nullptr);
+    j.init(1);
+    j.getTexte()->setTexte(406, 20, 30, 100, 50, true, true, 30);   // nothing typed yet: the frame only
+    j.getTexte()->draw(ecran);
+    struct Point {
+        int x, y, fx, fy;
+    };
+    const Point points[] = {
+        {20, 30, 103, 100},   // top-left corner
+        {28, 30, 112, 100},   // top edge
+        {110, 37, 114, 107},  // the last edge piece, narrowed
+        {119, 30, 136, 100},  // top-right corner
+        {20, 38, 103, 109},   // left side
+        {119, 71, 136, 110},  // right side, its last piece shortened
+        {20, 79, 103, 133},   // bottom-left corner
+        {60, 72, 112, 126},   // bottom edge
+        {119, 79, 136, 133},  // bottom-right corner
+    };
+    for (const Point& p : points) EXPECT_EQ(pixel(ecran, p.x, p.y), valeurPolice(p.fx, p.fy)) << p.x << "," << p.y;
+    EXPECT_EQ(pixel(ecran, 121, 30), 0);   // nothing past the box
+    EXPECT_EQ(pixel(ecran, 20, 82), 0);
+    EXPECT_EQ(pixel(ecran, 60, 55), 0);    // the inside is not painted
+}
+
+// Text 3 shows the heart cell of the hero's pieces, on its first page only.
+TEST(Texte, HeartPieceShowsOnTheFirstPageOfText3) {
     SDL_Surface* ecran = test::ecran();
     ASSERT_NE(ecran, nullptr);
     const std::string dossier = test::dossierTemporaire();
-    SDL_Surface* police = SDL_CreateRGBSurface(SDL_SWSURFACE, 160, 170, 16, 0xF800, 0x07E0, 0x001F, 0);
-    auto valeur = [](int x, int y) { return static_cast<Uint16>(0x0020 + x + 160 * y); };   // never pure blue
-    for (int y = 0; y < 170; y++)
-        for (int x = 0; x < 160; x++)
-            static_cast<Uint16*>(police->pixels)[y * police->pitch / 2 + x] = valeur(x, y);
-    test::ecritFichier(dossier + "/data/images/texte/x", "");
-    ASSERT_EQ(SDL_SaveBMP(police, (dossier + "/data/images/texte/font.png").c_str()), 0);
-    SDL_FreeSurface(police);
+    SDL_Surface* coeurs = SDL_CreateRGBSurface(SDL_SWSURFACE, 80, 16, 16, 0xF800, 0x07E0, 0x001F, 0);
+    auto teinte = [](int cellule) { return static_cast<Uint16>(0x0800 * (cellule + 1)); };
+    for (int k = 0; k < 5; k++) {
+        SDL_Rect r = {static_cast<Sint16>(16 * k), 0, 16, 16};
+        SDL_FillRect(coeurs, &r, teinte(k));
+    }
+    test::ecritFichier(dossier + "/data/images/menu/x", "");
+    ASSERT_EQ(SDL_SaveBMP(coeurs, (dossier + "/data/images/menu/coeur.png").c_str()), 0);
+    SDL_FreeSurface(coeurs);
 
     test::DansDossier dans(dossier);
     Audio a;
     Jeu j(&a);
-    SDL_FillRect(ecran, nullptr, 0);
-    j.affiche(ecran, "b\x01" "c", 10, 20);
-    auto lu = [&](int x, int y) { return static_cast<Uint16*>(ecran->pixels)[y * ecran->pitch / 2 + x]; };
-    EXPECT_EQ(lu(10, 20), valeur(20, 52));   // 'b'
-    EXPECT_EQ(lu(17, 35), valeur(27, 67));
-    EXPECT_EQ(lu(16 + 3, 25), 0);            // no glyph: nothing drawn...
-    EXPECT_EQ(lu(22, 20), valeur(36, 52));   // ...and 'c' one step further on
+    auto lu = [&] { return static_cast<Uint16*>(ecran->pixels)[200 * ecran->pitch / 2 + 160]; };
+    for (int pieces : {1, 3, 4, 6}) {
+        j.init(1);
+        for (int i = 0; i < pieces; i++) j.getJoueur()->setCoeur(13 + i);
+        Texte* t = j.getTexte();
+        t->setTexte(3, 8, 152, 304, 80, false, false, 30);
+        SDL_FillRect(ecran, nullptr, 0);
+        t->draw(ecran);
+        EXPECT_EQ(lu(), teinte(pieces % 4 == 0 ? 4 : pieces % 4)) << pieces;
+        t->suite();
+        SDL_FillRect(ecran, nullptr, 0);
+        t->draw(ecran);
+        EXPECT_EQ(lu(), 0) << pieces;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ struct Pilotes {
     Pilotes() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The mixer library keeps a few small allocations to the end; the
+        // programs the tests start inherit this too.
+        setenv("LSAN_OPTIONS", "suppressions=" JEU_LSAN_SUPP, 0);
     }
 } pilotes;
 }  // namespace

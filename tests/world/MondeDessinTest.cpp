@@ -168,3 +168,17 @@ TEST_F(MondeDessinTest, AnimationClockStepsAndWraps) {
     EXPECT_EQ(vus[60], t128) << "step 60 wraps to 0";
     EXPECT_EQ(vus[61], t1);
 }
+
+// Tile 0 of the fixture sheet holds one pixel of exact blue, at (15, 1).
+TEST_F(MondeDessinTest, SeeThroughPixelsShowWhatLiesBehind) {
+    carte(62, "32 16 0 0 0 0 0 2 0 0 0 0 0 0");
+    jeu->setZone(62);
+    monde->chargeMap(62);
+    SDL_Surface* e = test::ecran();
+    SDL_FillRect(e, nullptr, marque);
+    int phg[2] = {0, 0};
+    monde->drawSol(e, phg);
+    EXPECT_EQ(pixel(15, 1), marque);
+    EXPECT_EQ(pixel(14, 1), code(0, 0, 14, 1));
+    EXPECT_EQ(pixel(31, 1), code(2, 0, 15, 1));
+}
