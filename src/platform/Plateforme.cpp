@@ -165,3 +165,13 @@ void pauseMusique() { Mix_PauseMusic(); }
 void journalMixeur(std::vector<std::string>* j) { journal = j; }
 
 }  // namespace plateforme
+
+// Sanitizer builds only: the mixer library and its decoders keep a few small
+// allocations until the process ends. They are not ours, so the leak check
+// skips them; every leak in our own code is still reported. (Kept in this
+// file because every program links it.)
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL_mixer\nleak:libfluidsynth\nleak:libSDL-1.2\nleak:libasound\n";
+}
+#endif

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Plateforme.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +16,9 @@ struct Pilotes {
     Pilotes() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // The mixer library keeps a few small allocations to the end; the
-        // programs the tests start inherit this too.
-        setenv("LSAN_OPTIONS", "suppressions=" JEU_LSAN_SUPP, 0);
+        // Links the seams into every test program, and with them the
+        // sanitizer build's list of the mixer library's own leftovers.
+        plateforme::horlogeReelle();
     }
 } pilotes;
 }  // namespace
