@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Sorties.h"
 
 namespace {
 
+using sorties::Genre;
+using sorties::Sortie;
+
 // Tiles of the placeholder sheets: rows 0-4 floor, 5-9 wall, 10-14 water, 15-19 trees.
 const int herbe = 2;
+const int seuil = 41;       // the floor of an entrance, darker than the grass
 const int solDonjon = 40;
 const int solGrotte = 41;
 const int solMaison = 42;
@@ -29,24 +34,149 @@ const int murBas = 2;
 const int murCorniche = 4;
 const int murEau = 12;
 
-struct Plan {
-    int colonnes, lignes;
-    std::vector<int> sol, mur, air, contenu;
+const int derniereZone = 71;
+const int dernierDehors = 14;
 
-    Plan(int c, int r) : colonnes(c), lignes(r), sol(c * r), mur(c * r), air(c * r), contenu(c * r) {}
+bool dehors(int zone) { return zone <= dernierDehors; }
+
+// A zone's map as it is built: ground, upper and content codes per 16 x 16
+// cell, wall codes per 8 x 8 quarter.
+struct Carte {
+    int zone = 0, colonnes = 0, lignes = 0;
+    std::vector<int> sol, mur, air, contenu;
+    std::vector<char> fixe;   // cells the cell tables set: nothing is carved over them
+
+    Carte() = default;
+    Carte(int z, int c, int r)
+        : zone(z), colonnes(c), lignes(r), sol(c * r), mur(4 * c * r), air(c * r), contenu(c * r), fixe(c * r) {}
+
+    int largeur() const { return 16 * colonnes; }
+    int hauteur() const { return 16 * lignes; }
     bool dans(int c, int r) const { return c >= 0 && c < colonnes && r >= 0 && r < lignes; }
+    int i(int c, int r) const { return c * lignes + r; }
+    int& quart(int qx, int qy) { return mur[qx * 2 * lignes + qy]; }
+    // Outside the map counts as wall.
+    int quartValue(int qx, int qy) const {
+        if (qx < 0 || qy < 0 || qx >= 2 * colonnes || qy >= 2 * lignes) return murPlein;
+        return mur[qx * 2 * lignes + qy];
+    }
+    int tuile(int x, int y) const {
+        if (x < 0 || y < 0 || !dans(x / 16, y / 16)) return 0;
+        return sol[i(x / 16, y / 16)];
+    }
+
     void pose(int c, int r, int t, int m) {
         if (!dans(c, r)) return;
-        sol[c * lignes + r] = t;
-        mur[c * lignes + r] = m;
+        sol[i(c, r)] = t;
+        for (int q = 0; q < 4; q++) quart(2 * c + q % 2, 2 * r + q / 2) = m;
     }
     void poseAir(int c, int r, int t) {
-        if (dans(c, r)) air[c * lignes + r] = t;
+        if (dans(c, r)) air[i(c, r)] = t;
+    }
+    // Floor for the hero, unless the cell tables hold the cell.
+    void creuse(int c, int r, int t) {
+        if (dans(c, r) && !fixe[i(c, r)]) pose(c, r, t, murLibre);
+    }
+    void fixePose(int c, int r, int t, int m) {
+        pose(c, r, t, m);
+        if (dans(c, r)) fixe[i(c, r)] = 1;
     }
 };
 
+// ---- the rules of the exit tables, as the game runs them --------------------
+
+struct Salle {
+    int g, h, d, b;
+};
+
+// The region around a hero at (px, py): the zone outdoors, his room indoors.
+Salle salleDe(const Carte& k, int px, int py) {
+    if (dehors(k.zone)) return {0, 0, k.largeur(), k.hauteur()};
+    const int g = 320 * (px / 320), h = 240 * (py / 240);
+    return {g, h, g + 320, h + 240};
+}
+
+// The hero's base box at (px, py + 8, 16, 16) is all open ground inside his region.
+bool libre(const Carte& k, int px, int py) {
+    const Salle s = salleDe(k, px, py);
+    if (px < s.g || px + 16 > s.d || py + 8 < s.h || py + 24 > s.b) return false;
+    for (int qx = px / 8; qx <= (px + 15) / 8; qx++)
+        for (int qy = (py + 8) / 8; qy <= (py + 23) / 8; qy++)
+            if (k.quartValue(qx, qy) != murLibre) return false;
+    return true;
+}
+
+bool estEscalier(const Sortie& s) { return s.genre == Genre::monte || s.genre == Genre::descend; }
+
+struct Depart {
+    bool part = false;
+    int ligne = -1;   // the row that asked last, -1 for a room edge
+    int cible = 0, x = 0, y = 0;
+};
+
+// What the per-step rules start for a hero at (px, py), every story gate open.
+Depart declenche(const Carte& k, int px, int py) {
+    const std::vector<Sortie>& lignes = sorties::table();
+    const sorties::Plage p = sorties::plage(k.zone);
+    const Salle s = salleDe(k, px, py);
+    Depart d;
+    bool monteVu = false, escalierVu = false, escalierPris = false;
+    for (int n = p.debut; n < p.fin; n++) {
+        const Sortie& l = lignes[n];
+        bool tuile = false;
+        switch (l.genre) {
+            case Genre::bord:
+            case Genre::garde:
+                break;
+            case Genre::entree:
+                if (!sorties::surCase(px, py, l.cx, l.cy) && !(l.cx2 >= 0 && sorties::surCase(px, py, l.cx2, l.cy)))
+                    continue;
+                break;
+            case Genre::bas:
+                if (py < s.b - 27) continue;
+                break;
+            case Genre::haut:
+                if (py >= 6 || escalierVu) continue;
+                break;
+            case Genre::monte: {
+                const int m = k.tuile(px, py + 15);
+                tuile = m == l.cx || (l.cx2 >= 0 && m == l.cx2);
+                if (tuile) monteVu = escalierVu = true;
+                if (!tuile || escalierPris) continue;
+                break;
+            }
+            case Genre::descend:
+                tuile = k.tuile(px, py + 16) == l.cx;
+                if (tuile) escalierVu = true;
+                if (!tuile || monteVu || escalierPris) continue;
+                break;
+        }
+        if (!sorties::vaut(l.t1, px, py, s.g, s.h, s.b) || !sorties::vaut(l.t2, px, py, s.g, s.h, s.b)) continue;
+        if (l.cible == 0) continue;
+        int x = l.a, y = l.b;
+        if (l.options & sorties::relatif) x += px, y += py;
+        if (tuile) {
+            escalierPris = true;
+            if (l.cible == k.zone && !sorties::dansZone(x, y, k.largeur(), k.hauteur())) continue;
+        }
+        d = {true, n, l.cible, x, y};
+        if (l.options & sorties::seul) break;
+    }
+    if (!d.part && !dehors(k.zone) &&
+        (py <= s.h + 5 || py >= s.b - 27 || px <= s.g + 5 || px >= s.d - 23))
+        d = {true, -1, k.zone, px, py};
+    return d;
+}
+
+// A hero arriving at (x, y) in this map stands on free floor and sets nothing off.
+bool arriveeSure(const Carte& k, int x, int y) {
+    return sorties::dansZone(x, y, k.largeur(), k.hauteur()) && libre(k, x, y) && !declenche(k, x, y).part;
+}
+
+// ---- the base layouts ---------------------------------------------------------
+
 // Open ground; in every 320 x 240 screen two trees, a pond and a ledge.
-void dehors(Plan& p) {
+void paysage(Carte& p) {
     for (int c = 0; c < p.colonnes; c++)
         for (int r = 0; r < p.lignes; r++) p.pose(c, r, herbe, murLibre);
     for (int c0 = 0; c0 < p.colonnes; c0 += cellules::colonnesSalle) {
@@ -60,12 +190,32 @@ void dehors(Plan& p) {
             for (int x = 14; x < 19; x++) p.pose(c0 + x, r0 + 12, corniche, murCorniche);
         }
     }
+    // A band two tiles deep along every edge stays open ground: the lands
+    // are crossed by their edges and arrive on the neighbour's band.
+    for (int c = 0; c < p.colonnes; c++)
+        for (int r = 0; r < p.lignes; r++)
+            if (c < 2 || r < 2 || c >= p.colonnes - 2 || r >= p.lignes - 2) {
+                p.pose(c, r, herbe, murLibre);
+                p.poseAir(c, r, 0);
+            }
+}
+
+int solDe(int zone) { return zone <= 28 ? solDonjon : zone <= 43 ? solGrotte : solMaison; }
+int murDe(int zone) { return zone <= 28 ? murDonjon : zone <= 43 ? murGrotte : murMaison; }
+
+// A doorway two tiles wide through the bottom (or top) wall of the room at (c0, r0).
+void porteVerticale(Carte& p, int c0, int r0, bool enBas) {
+    using namespace cellules;
+    const int r1 = enBas ? r0 + lignesSalle - epaisseurMur : r0;
+    for (int c = c0 + porteColonne; c < c0 + porteColonne + 2; c++)
+        for (int r = r1; r < r1 + epaisseurMur; r++) p.creuse(c, r, solDe(p.zone));
 }
 
 // 320 x 240 rooms walled on every side, with an opening toward each neighbour.
-void dedans(Plan& p, int zone, int sol, int murs) {
+void salles(Carte& p) {
     using namespace cellules;
     const int salleC = colonnesSalle, salleL = lignesSalle, e = epaisseurMur;
+    const int sol = solDe(p.zone), murs = murDe(p.zone);
     for (int c = 0; c < p.colonnes; c++) {
         for (int r = 0; r < p.lignes; r++) {
             const int x = c % salleC, y = r % salleL;
@@ -73,50 +223,339 @@ void dedans(Plan& p, int zone, int sol, int murs) {
             p.pose(c, r, bord ? murs : sol, bord ? murPlein : murLibre);
         }
     }
-    const int salles = p.colonnes / salleC, etages = p.lignes / salleL;
-    for (int i = 0; i < salles; i++) {
-        for (int j = 0; j < etages; j++) {
+    const int nx = p.colonnes / salleC, ny = p.lignes / salleL;
+    for (int i = 0; i < nx; i++) {
+        for (int j = 0; j < ny; j++) {
             const int c0 = i * salleC, r0 = j * salleL;
-            if (i + 1 < salles)
+            if (i + 1 < nx)
                 for (int c = c0 + salleC - e; c < c0 + salleC + e; c++)
                     for (int r = r0 + porteLigne; r < r0 + porteLigne + 3; r++) p.pose(c, r, sol, murLibre);
             // Caves and houses are left through the bottom wall of their lowest rooms.
-            if (j + 1 < etages || zone >= 29)
-                for (int c = c0 + porteColonne; c < c0 + porteColonne + 2; c++)
-                    for (int r = r0 + salleL - e; r < r0 + salleL + e; r++) p.pose(c, r, sol, murLibre);
+            if (j + 1 < ny) {
+                porteVerticale(p, c0, r0, true);
+                porteVerticale(p, c0, r0 + salleL, false);
+            } else if (p.zone >= 29) {
+                porteVerticale(p, c0, r0, true);
+            }
         }
     }
+}
+
+// The cells the game's own tables fix: switch blocks, room reset, first chest.
+void cellulesFixes(Carte& p) {
+    if (const cellules::Blocs* b = cellules::blocs(p.zone)) {
+        for (const cellules::Cellule& k : b->a) p.fixePose(k.c, k.r, blocABas, murLibre);
+        for (const cellules::Cellule& k : b->b) p.fixePose(k.c, k.r, blocBHaut, murBas);
+    }
+    for (const cellules::Remise& e : cellules::remises(p.zone)) p.fixePose(e.x / 16, e.y / 16, e.tuile, e.mur);
+    if (p.zone == 29) {
+        const cellules::Cellule k = cellules::coffreZone29;
+        p.fixePose(k.c, k.r, coffreFerme, murPlein);
+        p.contenu[p.i(k.c, k.r)] = cellules::texteCoffreZone29;
+    }
+}
+
+// ---- what the exit tables ask of the maps ------------------------------------
+
+// Every tile the hero's box at (x, y) touches becomes floor.
+void creuseBoite(Carte& p, int x, int y, int t) {
+    for (int c = x / 16; c <= (x + 15) / 16; c++)
+        for (int r = (y + 8) / 16; r <= (y + 23) / 16; r++) p.creuse(c, r, t);
+}
+
+// The room (left, top) holds every test of the row that names a room.
+bool salleNommee(const Sortie& s, int g, int h) {
+    for (const sorties::Test& t : {s.t1, s.t2}) {
+        bool une = false;
+        // A test on px holds somewhere in the room; a test on the region holds for the room.
+        for (int px = g + 8; px < g + 312 && !une; px += 8) une = sorties::vaut(t, px, h + 100, g, h, h + 240);
+        if (!une) return false;
+    }
+    return true;
+}
+
+// Indoors: bottom and top exits open their walls where the rows name the rooms.
+void portesDeSortie(Carte& p) {
+    using namespace cellules;
+    const std::vector<Sortie>& lignes = sorties::table();
+    const sorties::Plage pl = sorties::plage(p.zone);
+    const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
+    for (int n = pl.debut; n < pl.fin; n++) {
+        const Sortie& s = lignes[n];
+        if (s.genre != Genre::bas && s.genre != Genre::haut) continue;
+        for (int i = 0; i < nx; i++)
+            for (int j = 0; j < ny; j++) {
+                // py < 6 only happens in the top row of rooms.
+                if (s.genre == Genre::haut && j > 0) continue;
+                if (salleNommee(s, 320 * i, 240 * j))
+                    porteVerticale(p, i * colonnesSalle, j * lignesSalle, s.genre == Genre::bas);
+            }
+    }
+    // The first cave's tutorial room has pots before its doorway, to be lifted;
+    // a wider doorway lets the hero round them.
+    if (p.zone == 29) {
+        const int r0 = 2 * lignesSalle - epaisseurMur;
+        for (int c = porteColonne - 2; c < porteColonne + 4; c++)
+            for (int r = r0; r < r0 + 2 * epaisseurMur; r++) p.creuse(c, r, solGrotte);
+    }
+}
+
+struct Arrivee {
+    int x, y;
+};
+
+// Every fixed arrival point into the zone: entrances, exits and stairs of
+// other zones, teleport destinations and village exits.
+std::vector<Arrivee> arriveesVers(int zone) {
+    std::vector<Arrivee> v;
+    for (const Sortie& s : sorties::table())
+        if (s.cible == zone && s.genre != Genre::bord && !(s.options & sorties::relatif)) v.push_back({s.a, s.b});
+    for (const sorties::Arrivee& a : sorties::destinations())
+        if (a.zone == zone) v.push_back({a.x, a.y});
+    for (int z = 1; z <= derniereZone; z++) {
+        const sorties::Arrivee a = sorties::sortieVillage(z);
+        if (a.zone == zone) v.push_back({a.x, a.y});
+    }
+    return v;
+}
+
+// Indoors an arrival in a room's bottom (or top) wall stands in the doorway of
+// an exit: the doorway goes through the whole wall at his columns.
+void porteDArrivee(Carte& p, const Arrivee& a) {
+    using namespace cellules;
+    const int r0 = lignesSalle * ((a.y + 8) / 16 / lignesSalle);
+    const int haut = (a.y + 8) / 16 - r0, bas = (a.y + 23) / 16 - r0;
+    int r1 = -1;
+    if (bas >= lignesSalle - epaisseurMur) r1 = r0 + lignesSalle - epaisseurMur;
+    else if (haut < epaisseurMur) r1 = r0;
+    if (r1 < 0) return;
+    for (int c = a.x / 16; c <= (a.x + 15) / 16; c++)
+        for (int r = r1; r < r1 + epaisseurMur; r++) p.creuse(c, r, solDe(p.zone));
+}
+
+// Outdoors, each entrance cell is a doorway the hero steps on from below.
+void seuils(Carte& p) {
+    const std::vector<Sortie>& lignes = sorties::table();
+    const sorties::Plage pl = sorties::plage(p.zone);
+    for (int n = pl.debut; n < pl.fin; n++) {
+        const Sortie& s = lignes[n];
+        if (s.genre != Genre::entree) continue;
+        for (int x : {s.cx, s.cx2}) {
+            if (x < 0) continue;
+            creuseBoite(p, x, s.cy + 16, herbe);
+            creuseBoite(p, x, s.cy, seuil);
+        }
+    }
+}
+
+// ---- stairs -------------------------------------------------------------------
+
+// Where a staircase may stand inside a room: away from the doorways, the
+// pots and the block runs, with floor all round.
+const cellules::Cellule placesEscalier[] = {{6, 6}, {13, 6}, {6, 8}, {13, 8}, {4, 7}, {15, 7}, {7, 5}, {12, 5}};
+
+bool estUnEscalier(const Carte& p, int c, int r) {
+    if (!p.dans(c, r)) return false;
+    const int t = p.sol[p.i(c, r)];
+    const std::vector<Sortie>& lignes = sorties::table();
+    const sorties::Plage pl = sorties::plage(p.zone);
+    for (int n = pl.debut; n < pl.fin; n++)
+        if (estEscalier(lignes[n]) && (t == lignes[n].cx || t == lignes[n].cx2)) return true;
+    return false;
+}
+
+bool placeLibre(const Carte& p, int c, int r, const std::vector<cellules::Cellule>& reserve) {
+    for (int dc = -1; dc <= 1; dc++)
+        for (int dr = -1; dr <= 1; dr++) {
+            const int cc = c + dc, rr = r + dr;
+            if (!p.dans(cc, rr) || p.fixe[p.i(cc, rr)] || p.sol[p.i(cc, rr)] != solDe(p.zone)) return false;
+            for (int q = 0; q < 4; q++)
+                if (p.quartValue(2 * cc + q % 2, 2 * rr + q / 2) != murLibre) return false;
+        }
+    for (int dr = -2; dr <= 2; dr++)
+        if (estUnEscalier(p, c, r + dr)) return false;
+    for (const cellules::Cellule& k : reserve)
+        if (k.c == c && k.r == r) return false;
+    return true;
+}
+
+// The cells an arrival at (x, y) reads for stairs.
+void reserveLecture(std::vector<cellules::Cellule>& reserve, int x, int y) {
+    reserve.push_back({x / 16, (y + 15) / 16});
+    reserve.push_back({x / 16, (y + 16) / 16});
+}
+
+// A stairs tile at (c, r) takes row n when the hero stands on it, and every
+// place on or by it that takes a staircase arrives somewhere sure.
+bool escalierValide(const Carte& p, int n, int c, int r, std::vector<Arrivee>& arrivees) {
+    arrivees.clear();
+    const int x = 16 * c;
+    for (int y : {16 * r - 8, 16 * r - 16, 16 * r}) {
+        if (!libre(p, x, y)) {
+            if (y == 16 * r - 8) return false;
+            continue;
+        }
+        const Depart d = declenche(p, x, y);
+        if (y == 16 * r - 8 && (!d.part || d.ligne != n)) return false;
+        if (!d.part) continue;
+        if (d.ligne < 0 || !estEscalier(sorties::table()[d.ligne])) return false;
+        if (d.cible != p.zone) continue;   // another zone's fixed arrival, made sure there
+        if (!arriveeSure(p, d.x, d.y)) return false;
+        arrivees.push_back({d.x, d.y});
+    }
+    return true;
+}
+
+// One tile of each stairs row, in a room whose tests the row names.
+void escaliers(Carte& p) {
+    using namespace cellules;
+    std::vector<Cellule> reserve;
+    for (const Arrivee& a : arriveesVers(p.zone)) reserveLecture(reserve, a.x, a.y);
+    const std::vector<Sortie>& lignes = sorties::table();
+    const sorties::Plage pl = sorties::plage(p.zone);
+    const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
+    std::vector<Arrivee> arrivees;
+    for (int n = pl.debut; n < pl.fin; n++) {
+        if (!estEscalier(lignes[n])) continue;
+        bool pose = false;
+        for (int j = 0; j < ny && !pose; j++)
+            for (int i = 0; i < nx && !pose; i++)
+                for (const Cellule& k : placesEscalier) {
+                    const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
+                    if (!placeLibre(p, c, r, reserve)) continue;
+                    const int avant = p.sol[p.i(c, r)];
+                    p.sol[p.i(c, r)] = lignes[n].cx;
+                    if (escalierValide(p, n, c, r, arrivees)) {
+                        for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
+                        pose = true;
+                        break;
+                    }
+                    p.sol[p.i(c, r)] = avant;
+                }
+    }
+}
+
+// ---- outdoor edges ------------------------------------------------------------
+
+// A place on an edge row, 16 pixels from the next, and where the zone scroll
+// puts the hero in the neighbour.
+struct PointDeBord {
+    int zone, dir, x, y;
+    int cible, ax, ay;
+    bool ferme;
+};
+
+std::vector<PointDeBord> pointsDeBord(const std::vector<Carte>& cartes) {
+    std::vector<PointDeBord> v;
+    for (const Sortie& s : sorties::table()) {
+        if (s.genre != Genre::bord) continue;
+        const Carte& k = cartes[s.zone];
+        const int w = k.largeur(), h = k.hauteur();
+        const bool vertical = s.dir == sorties::cNord || s.dir == sorties::cSud;
+        for (int n = 16; n <= (vertical ? w - 32 : h - 40); n += 16) {
+            const int x = vertical ? n : (s.dir == sorties::cOuest ? 4 : s.t1.n + 2);
+            const int y = vertical ? (s.dir == sorties::cNord ? 4 : s.t1.n + 2) : n;
+            if (!sorties::vaut(s.t2, x, y, 0, 0, h)) continue;
+            int ax = x - 320 * s.a, ay = y - 240 * s.b;
+            switch (s.dir) {
+                case sorties::cNord: ay -= 36; break;
+                case sorties::cSud: ay += 32; break;
+                case sorties::cOuest: ax -= 28; break;
+                default: ax += 28; break;
+            }
+            v.push_back({s.zone, s.dir, x, y, s.cible, ax, ay, false});
+        }
+    }
+    return v;
+}
+
+// Shuts the edge at that place with rock, as little of it as stops the hero
+// crossing, so the places beside it stay open. On the south and east edges
+// the outermost quarters are enough and arrivals from the other side, which
+// stop short of them, stay free; the north and west edges need their first
+// tile, where the arrivals stand too.
+void fermeBord(Carte& k, const PointDeBord& p) {
+    std::vector<std::pair<int, int>> quarts;
+    const int qc = 2 * (p.x / 16);
+    switch (p.dir) {
+        case sorties::cNord:
+            for (int q = 0; q < 4; q++) quarts.push_back({qc + q % 2, q / 2});
+            break;
+        case sorties::cSud:
+            for (int q = 0; q < 2; q++) quarts.push_back({qc + q, 2 * k.lignes - 1});
+            break;
+        default: {
+            const int qx = p.dir == sorties::cOuest ? 0 : 2 * k.colonnes - 1;
+            for (int qy = (p.y + 8) / 8; qy <= (p.y + 23) / 8; qy++) quarts.push_back({qx, qy});
+        }
+    }
+    for (const auto& q : quarts) {
+        k.quart(q.first, q.second) = murPlein;
+        k.sol[k.i(q.first / 2, q.second / 2)] = corniche;
+    }
+}
+
+// Every edge place leads on only where the hero lands inside the neighbour on
+// free ground that sets nothing off; the others are shut. Shutting one place
+// can spoil an arrival on the other side, so this runs until nothing changes.
+void bords(std::vector<Carte>& cartes) {
+    std::vector<PointDeBord> points = pointsDeBord(cartes);
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (PointDeBord& p : points) {
+            if (p.ferme || arriveeSure(cartes[p.cible], p.ax, p.ay)) continue;
+            p.ferme = encore = true;
+            fermeBord(cartes[p.zone], p);
+        }
+    }
+}
+
+// ---- the whole world ----------------------------------------------------------
+
+Carte construit(int zone) {
+    const cellules::Taille t = cellules::tailleZone(zone);
+    Carte p(zone, t.largeur / 16, t.hauteur / 16);
+    if (dehors(zone)) paysage(p);
+    else salles(p);
+    cellulesFixes(p);
+    if (dehors(zone)) {
+        seuils(p);
+    } else {
+        portesDeSortie(p);
+    }
+    for (const Arrivee& a : arriveesVers(zone)) {
+        creuseBoite(p, a.x, a.y, dehors(zone) ? herbe : solDe(zone));
+        if (!dehors(zone)) porteDArrivee(p, a);
+    }
+    if (!dehors(zone)) escaliers(p);
+    return p;
+}
+
+const std::vector<Carte>& monde() {
+    static const std::vector<Carte> cartes = [] {
+        std::vector<Carte> v(derniereZone + 1);
+        for (int z = 1; z <= derniereZone; z++) v[z] = construit(z);
+        bords(v);
+        return v;
+    }();
+    return cartes;
 }
 
 }  // namespace
 
 std::string carteGeneree(int zone) {
-    const cellules::Taille t = cellules::tailleZone(zone);
-    if (t.largeur <= 0) return "";
-    Plan p(t.largeur / 16, t.hauteur / 16);
-    if (zone <= 14) dehors(p);
-    else if (zone <= 28) dedans(p, zone, solDonjon, murDonjon);
-    else if (zone <= 43) dedans(p, zone, solGrotte, murGrotte);
-    else dedans(p, zone, solMaison, murMaison);
-
-    if (const cellules::Blocs* b = cellules::blocs(zone)) {
-        for (const cellules::Cellule& k : b->a) p.pose(k.c, k.r, blocABas, murLibre);
-        for (const cellules::Cellule& k : b->b) p.pose(k.c, k.r, blocBHaut, murBas);
-    }
-    for (const cellules::Remise& e : cellules::remises(zone)) p.pose(e.x / 16, e.y / 16, e.tuile, e.mur);
-    if (zone == 29) {
-        const cellules::Cellule k = cellules::coffreZone29;
-        p.pose(k.c, k.r, coffreFerme, murPlein);
-        p.contenu[k.c * p.lignes + k.r] = cellules::texteCoffreZone29;
-    }
-
-    std::string s = std::to_string(t.largeur) + " " + std::to_string(t.hauteur) + "\n";
+    if (zone < 1 || zone > derniereZone) return "";
+    const Carte& p = monde()[zone];
+    std::string s = std::to_string(p.largeur()) + " " + std::to_string(p.hauteur()) + "\n";
     s.reserve((size_t)p.colonnes * p.lignes * 16 + 64);
     char ligne[80];
-    for (int i = 0; i < p.colonnes * p.lignes; i++) {
-        const int m = p.mur[i];
-        std::snprintf(ligne, sizeof ligne, "%d %d %d %d %d\n", p.sol[i], m, m, m, m);
-        s += ligne;
+    for (int c = 0; c < p.colonnes; c++) {
+        for (int r = 0; r < p.lignes; r++) {
+            std::snprintf(ligne, sizeof ligne, "%d %d %d %d %d\n", p.sol[p.i(c, r)], p.quartValue(2 * c, 2 * r),
+                          p.quartValue(2 * c + 1, 2 * r), p.quartValue(2 * c, 2 * r + 1),
+                          p.quartValue(2 * c + 1, 2 * r + 1));
+            s += ligne;
+        }
     }
     for (const std::vector<int>* couche : {&p.air, &p.contenu}) {
         std::string triples;

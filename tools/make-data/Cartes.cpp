@@ -1,6 +1,7 @@
 // The zone maps. Their layout (rooms, openings, blocks, the cells the room
-// reset restores, the first cave) comes from the game's own cell tables, so
-// the maps and the rules agree.
+// reset restores, the first cave, the edges, entrances, exits and stairs)
+// comes from the game's own cell and exit tables, so the maps and the rules
+// agree.
 #include <string>
 
 #include "CartesGenerees.h"
