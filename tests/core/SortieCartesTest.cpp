@@ -86,20 +86,20 @@ class Banc {
         return false;
     }
 
-    struct Issue {
+    struct Resultat {
         bool part;          // a transition started
         bool fini;          // it ended and the rules at the arrival started nothing more
         int zone, x, y;
     };
 
     // What a step at (x, y) in `zone` leads to, run as in play.
-    Issue marche(int zone, int x, int y) {
+    Resultat marche(int zone, int x, int y) {
         va(zone, x, y);
         jeu.testFin();
         Joueur* j = jeu.getJoueur();
         if (!jeu.getTransition()) return {false, true, zone, j->getX(), j->getY()};
         for (int n = 0; n < 64 && jeu.getTransition(); n++) jeu.getMonde()->defilTransit();
-        Issue r{true, false, jeu.getZone(), j->getX(), j->getY()};
+        Resultat r{true, false, jeu.getZone(), j->getX(), j->getY()};
         // A zone scroll ends without the rules; the next step would run them.
         r.fini = !jeu.getTransition() && calme();
         if (!r.fini) nouvellePartie();
@@ -132,7 +132,7 @@ class SortieCartes : public ::testing::Test {
 
     // The walk from (x, y) must take the row's way out and end calm on free floor.
     void verifieMarche(const Sortie& s, int x, int y, int cible, int ax, int ay) {
-        Banc::Issue r = banc->marche(s.zone, x, y);
+        Banc::Resultat r = banc->marche(s.zone, x, y);
         if (!r.part) return faute(s, "nothing happens at " + pos(x, y));
         if (r.zone != cible || r.x != ax || r.y != ay)
             return faute(s, "from " + pos(x, y) + " the hero ends in zone " + std::to_string(r.zone) + " at " +
@@ -248,7 +248,7 @@ class SortieCartes : public ::testing::Test {
                           banc->libre(x + 16, s.cy);
             if (!dehors) faute(s, "the cell " + pos(x, s.cy) + " cannot be reached from outside");
             if (s.cible == 0) {
-                Banc::Issue r = banc->marche(s.zone, x, s.cy);
+                Banc::Resultat r = banc->marche(s.zone, x, s.cy);
                 if (r.part) faute(s, "the gate cell starts a transition");
                 continue;
             }
@@ -306,7 +306,7 @@ class SortieCartes : public ::testing::Test {
             for (int y : {16 * r - 8, 16 * r - 16, 16 * r}) {
                 banc->va(zone, x, y);
                 if (!banc->libre(x, y)) continue;
-                Banc::Issue is = banc->marche(zone, x, y);
+                Banc::Resultat is = banc->marche(zone, x, y);
                 if (!is.part) continue;   // this place reads another tile
                 // Which row it took: the first whose way out it is.
                 int prise = -1;
