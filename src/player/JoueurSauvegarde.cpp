@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Fichier.h"
 #include "Jeu.h"
 #include "Joueur.h"
 
@@ -29,10 +30,7 @@ const int positionMax = 6399;
 class Ecrivain {
   public:
     std::string octets;
-    void entier(int& v) {
-        unsigned u = (unsigned)v;
-        for (int i = 0; i < 4; i++) octets += (char)((u >> (8 * i)) & 0xff);
-    }
+    void entier(int& v) { fichier::ajouteEntier(octets, v); }
     void octet(bool& b) { octets += (char)(b ? 1 : 0); }
     // A room's record repeats the three rooms after it in memory order.
     void salle(Joueur::Enregistrement& e, int d, int c, int r) {
@@ -46,9 +44,7 @@ class Lecteur {
   public:
     explicit Lecteur(const std::string& s) : octets(s), pos(0) {}
     void entier(int& v) {
-        unsigned u = 0;
-        for (int i = 0; i < 4; i++) u |= (unsigned)(unsigned char)octets[pos + i] << (8 * i);
-        v = (int)u;
+        v = fichier::litEntier(octets, pos);
         pos += 4;
     }
     void octet(bool& b) { b = octets[pos++] != 0; }
@@ -174,37 +170,29 @@ bool Joueur::save() {
     Ecrivain w;
     parcourt(w, e);
 
-    const std::string fichier = chemin();
-    const std::string provisoire = fichier + ".tmp";
-    FILE* f = std::fopen(provisoire.c_str(), "wb");
-    bool ok = f && std::fwrite(w.octets.data(), 1, w.octets.size(), f) == w.octets.size();
-    if (f) ok = std::fflush(f) == 0 && ok;
-    if (f) ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(provisoire.c_str(), fichier.c_str()) == 0;
-    if (!ok) {
-        std::fprintf(stderr, "Could not save %s: %s\n", fichier.c_str(), std::strerror(errno));
-        if (f) std::remove(provisoire.c_str());
-    }
+    const std::string nom = chemin();
+    bool ok = fichier::remplace(nom, w.octets);
+    if (!ok) std::fprintf(stderr, "Could not save %s: %s\n", nom.c_str(), std::strerror(errno));
     return ok;
 }
 
 void Joueur::load() {
-    const std::string fichier = chemin();
-    std::ifstream f(fichier, std::ios::binary);
+    const std::string nom = chemin();
+    std::ifstream f(nom, std::ios::binary);
     if (!f) return;
     // One byte more than a slot is enough to tell a long file.
     std::string octets(tailleSauvegarde + 1, '\0');
     f.read(&octets[0], (std::streamsize)octets.size());
     octets.resize((size_t)f.gcount());
     if ((int)octets.size() != tailleSauvegarde) {
-        std::fprintf(stderr, "Save slot %s ignored: not %d bytes long\n", fichier.c_str(), tailleSauvegarde);
+        std::fprintf(stderr, "Save slot %s ignored: not %d bytes long\n", nom.c_str(), tailleSauvegarde);
         return;
     }
     Enregistrement e;
     Lecteur r(octets);
     parcourt(r, e);
     if (const char* pourquoi = refus(e)) {
-        std::fprintf(stderr, "Save slot %s ignored: %s\n", fichier.c_str(), pourquoi);
+        std::fprintf(stderr, "Save slot %s ignored: %s\n", nom.c_str(), pourquoi);
         return;
     }
     applique(e);
