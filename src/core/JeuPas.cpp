@@ -143,10 +143,6 @@ void Jeu::ouvrePorteMaison(int x, int y) {
     }
 }
 
-void Jeu::ouvrePorteDonjon(int, int) {}
-void Jeu::testInterrupteur(int, int) {}
-void Jeu::testInterrupteurEtoile(int, int) {}
-
 void Jeu::testTeleporteur(int x, int y) {
     if (monde->motifValue(x, y) != 3417) return;
     audio->playSound(sonTimewarp);

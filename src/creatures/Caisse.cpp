@@ -14,3 +14,4 @@ void Caisse::draw(SDL_Surface*) {}
 void Caisse::revie() {}
 Caisse* Caisse::getSuivant() { return (Caisse*)suivant; }
 int Caisse::pousse(Direction) { return 0; }
+int Caisse::getType() { return type; }

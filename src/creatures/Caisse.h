@@ -15,6 +15,7 @@ class Caisse : public Personnage {
     void revie();
     Caisse* getSuivant();
     int pousse(Direction d);
+    int getType();
 
   private:
     Jeu* gpJeu;

@@ -24,3 +24,4 @@ int Objet::getY() { return y; }
 int Objet::getW() { return w; }
 int Objet::getH() { return h; }
 int Objet::getVie() { return vie; }
+int Objet::getType() { return type; }

@@ -21,6 +21,7 @@ class Objet : public Listable {
     int getW();
     int getH();
     int getVie();
+    int getType();
 
   private:
     Jeu* gpJeu;

@@ -19,3 +19,4 @@ Pnj* Pnj::getSuivant() { return (Pnj*)suivant; }
 int Pnj::getMessage() { return message; }
 void Pnj::setMessage(int m) { message = m; }
 void Pnj::setImmo(bool b) { immo = b; }
+int Pnj::getId() { return id; }

@@ -14,6 +14,7 @@ class Pnj : public Personnage {
     void draw(SDL_Surface* gpScreen);
     void revie();
     Pnj* getSuivant();
+    int getId();
     int getMessage();
     void setMessage(int m);
     void setImmo(bool b);

@@ -11,3 +11,6 @@ void Projectile::draw(SDL_Surface*) {
 }
 
 Projectile* Projectile::getSuivant() { return (Projectile*)suivant; }
+int Projectile::getType() { return id; }
+int Projectile::getX() { return x; }
+int Projectile::getY() { return y; }

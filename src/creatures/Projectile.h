@@ -15,6 +15,9 @@ class Projectile : public Listable {
 
     void draw(SDL_Surface* gpScreen);
     Projectile* getSuivant();
+    int getType();
+    int getX();
+    int getY();
 
   private:
     Jeu* gpJeu;

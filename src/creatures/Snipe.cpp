@@ -16,3 +16,4 @@ int Snipe::getY() { return (int)y; }
 int Snipe::getW() { return 0; }
 int Snipe::getH() { return 0; }
 int Snipe::renvoit(Direction) { return 0; }
+int Snipe::getType() { return id; }

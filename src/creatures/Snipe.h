@@ -19,6 +19,7 @@ class Snipe : public Listable {
     int getY();
     int getW();
     int getH();
+    int getType();
     int renvoit(Direction dir);
 
   private:

@@ -1,6 +1,7 @@
 // The hero's frame: the story cut-scene, the ice, the drawer of his state and,
 // once per 40 ms tick, the frame step with its events, the freeze, the
 // refills, the invincibility, the spin charge and the push counter.
+#include "Attaques.h"
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -17,7 +18,6 @@ const Etat etats[NB_ANIMS] = {
     {0, 0},  {1, 16}, {-1, 4}, {-1, 30}, {0, 11}, {-1, 4}, {0, 0}, {0, 0},  {-1, 4}, {-1, 4}, {0, 0}, {-1, 4}, {0, 0},
     {-1, 8}, {-1, 16}, {0, 5}, {-1, 8}, {-1, 8}, {0, 0}, {0, 11}, {-1, 9}, {-1, 2}, {0, 15}, {-1, 17}, {0, 0}};
 
-const int projExploLapin = 16;
 // The animation tick, in milliseconds.
 const Uint32 tick = 40;
 }  // namespace

@@ -2,6 +2,7 @@
 // ice, deep water, and being put back at the zone's entry point.
 #include <cstdlib>
 
+#include "Attaques.h"
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -9,7 +10,6 @@
 #include "Statut.h"
 
 namespace {
-const int projPlouf = 8;
 // Conveyor tiles: up, down, left, right.
 const int tapisHaut = 3400, tapisBas = 3404, tapisGauche = 3408, tapisDroite = 3412;
 

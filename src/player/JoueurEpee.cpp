@@ -1,11 +1,11 @@
 // The sword: the slash, the blade held out while the spin charges, and the
 // spin attack, each drawing its frame and handing its boxes to the attack
 // test.
+#include "Attaques.h"
 #include "Jeu.h"
 #include "Joueur.h"
 
 namespace {
-const int attaqueEpee = 0, attaqueSpin = 1;
 
 typedef Joueur::Boite Boite;
 

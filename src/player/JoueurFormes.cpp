@@ -1,6 +1,7 @@
 // Equipment pictures and the hero's looks: the normal form, the rabbit and
 // the cursed form Vrak-Taven with its anger gauge; the life setter and the
 // freeze.
+#include "Attaques.h"
 #include "Audio.h"
 #include "Bouclier.h"
 #include "Jeu.h"
@@ -10,7 +11,6 @@
 namespace {
 const std::string dossier = "data/images/taven/";
 // Smoke and ice effects (projectile kinds).
-const int projExploLapin = 16, projExploVrak = 17, projGel = 19;
 }  // namespace
 
 void Joueur::setEpee(int n) {

@@ -1,11 +1,11 @@
 // The hero's drawers, one per group of animation states, with the shield and
 // the held items; the hammer's blow; the pause menu's portrait.
 #include "Bouclier.h"
+#include "Attaques.h"
 #include "Jeu.h"
 #include "Joueur.h"
 
 namespace {
-const int attaqueMarteau = 8;
 
 struct Pose {
     int dx, dy, w, h, colonne;

@@ -94,6 +94,50 @@ std::string absolu(const std::string& chemin, const std::string& depart) {
 
 std::string booleen(bool b) { return b ? "true" : "false"; }
 
+// One entry per entity of a list, walked from the head's successor.
+template <class T, class F>
+std::string liste(const char* nom, T* tete, F champs) {
+    std::string s = std::string("    \"") + nom + "\": [";
+    bool premier = true;
+    for (T* e = tete ? tete->getSuivant() : nullptr; e; e = e->getSuivant()) {
+        s += premier ? "" : ", ";
+        s += "{" + champs(e) + "}";
+        premier = false;
+    }
+    return s + "]";
+}
+
+std::string xy(int x, int y) { return "\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y); }
+
+std::string entites(Jeu* j) {
+    auto ennemi = [](Ennemi* e) {
+        return "\"type\": " + std::to_string(e->getEnnId()) + ", " + xy(e->getX(), e->getY()) +
+               ", \"vie\": " + std::to_string(e->getVie());
+    };
+    std::string s = "  \"entities\": {\n";
+    s += liste("ennemis", j->getListeEnnemis(), ennemi) + ",\n";
+    s += liste("pieges", j->getListePieges(), ennemi) + ",\n";
+    s += liste("caisses", j->getListeCaisses(), [](Caisse* e) {
+        return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY()) +
+               ", \"vie\": " + std::to_string(e->getVie());
+    }) + ",\n";
+    s += liste("objets", j->getListeObjets(), [](Objet* e) {
+        return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY()) +
+               ", \"vie\": " + std::to_string(e->getVie());
+    }) + ",\n";
+    s += liste("pnjs", j->getListePnjs(), [](Pnj* e) {
+        return "\"type\": " + std::to_string(e->getId()) + ", " + xy(e->getX(), e->getY()) +
+               ", \"message\": " + std::to_string(e->getMessage());
+    }) + ",\n";
+    s += liste("projectiles", j->getListeProjectiles(), [](Projectile* e) {
+        return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY());
+    }) + ",\n";
+    s += liste("snipes", j->getListeSnipes(), [](Snipe* e) {
+        return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY());
+    }) + "\n  },\n";
+    return s;
+}
+
 std::string etat(Programme& p, int frame) {
     Jeu* j = p.jeu;
     Joueur* h = j->getJoueur();
@@ -128,6 +172,7 @@ std::string etat(Programme& p, int frame) {
          ", \"objets\": " + taille(j->getListeObjets()) + ", \"caisses\": " + taille(j->getListeCaisses()) +
          ", \"pnjs\": " + taille(j->getListePnjs()) + ", \"projectiles\": " + taille(j->getListeProjectiles()) +
          ", \"snipes\": " + taille(j->getListeSnipes()) + "},\n";
+    s += entites(j);
     s += "  \"music\": " + std::to_string(p.audio->getMusique()) + ",\n";
     s += "  \"special\": " + std::to_string(p.audio->getSpecial()) + "\n}\n";
     return s;
