@@ -57,6 +57,9 @@ class Ennemi : public Personnage {
     void special();
     void ajuste();
     void capture();
+    // The velocity of a shot aimed along (dX, dY): about 3.46 pixels a frame
+    // along the line, each component kept within 4.
+    static void visee(double dX, double dY, double& vx, double& vy);
 
     // ---- drawing ------------------------------------------------------------
     void draw(SDL_Surface* ecran);          // this enemy and every one behind it

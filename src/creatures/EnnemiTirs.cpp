@@ -71,19 +71,8 @@ void Ennemi::snipe() {
             break;
         default: break;
     }
-    // Aimed along the line to the hero at sqrt(12) pixels a frame.
-    const double dX = tx - sx, dY = ty - sy;
     double vx, vy;
-    if (dX == 0) {
-        vx = 0;
-        vy = 12 * signe(dY);
-    } else if (dY == 0) {
-        vx = 12 * signe(dX);
-        vy = 0;
-    } else {
-        vx = std::sqrt(12 / (1 + (dY / dX) * (dY / dX))) * signe(dX);
-        vy = std::sqrt(12 / (1 + (dX / dY) * (dX / dY))) * signe(dY);
-    }
+    visee(tx - sx, ty - sy, vx, vy);
     int type = 1, son = sonLance;
     switch (ennId) {
         case 49: type = 8; break;
@@ -109,7 +98,22 @@ void Ennemi::snipe() {
         default: break;
     }
     jeu->getAudio()->playSound(son);
-    jeu->ajouteSnipe(type, sx, sy, borne(vx), borne(vy));
+    jeu->ajouteSnipe(type, sx, sy, vx, vy);
+}
+
+void Ennemi::visee(double dX, double dY, double& vx, double& vy) {
+    if (dX == 0) {
+        vx = 0;
+        vy = 12 * signe(dY);
+    } else if (dY == 0) {
+        vx = 12 * signe(dX);
+        vy = 0;
+    } else {
+        vx = std::sqrt(12 / (1 + (dY / dX) * (dY / dX))) * signe(dX);
+        vy = std::sqrt(12 / (1 + (dX / dY) * (dX / dY))) * signe(dY);
+    }
+    vx = borne(vx);
+    vy = borne(vy);
 }
 
 // A follower missing from the list counts as alive: nothing to call back.
