@@ -9,6 +9,7 @@
 
 #include "CartesGenerees.h"
 #include "Dessins.h"
+#include "Formes.h"
 #include "Toile.h"
 #include "level/Donjons.h"
 #include "level/Terres.h"
@@ -127,12 +128,42 @@ void couverture(Toile& t) {
         }
 }
 
+// A sunken panel.
+void panneau(Toile& t, int x, int y, int w, int h) {
+    t.rectangle(x, y, w, h, rgb(26, 24, 40));
+    t.contour(x, y, w, h, rgb(150, 132, 90));
+    t.contour(x + 1, y + 1, w - 2, h - 2, rgb(70, 60, 44));
+}
+
+// The dungeon page: a band for the name, the floor column, the plan and the items.
+void pageDonjon(Toile& t) {
+    for (int y = 0; y < t.hauteur(); y++)
+        for (int x = 0; x < t.largeur(); x++)
+            t.point(x, y, ((x / 8 + y / 8) % 2) ? rgb(52, 46, 70) : rgb(48, 42, 64));
+    panneau(t, 116, 18, 172, 24);   // the name at (128, 25)
+    panneau(t, 18, 56, 72, 96);     // floors 2 to -2 at x 40, the head at 25, the boss mark at 76
+    panneau(t, 120, 56, 192, 176);  // every plan lies in here
+    panneau(t, 22, 186, 68, 28);    // map, compass and boss key at y 192
+}
+
+// The hero's head, 14 x 12 over the see-through blue.
+void tete(Toile& t) {
+    forme::ellipse(t, 1, 1, 12, 11, rgb(236, 196, 150));
+    t.rectangle(2, 0, 10, 4, rgb(120, 70, 30));
+    t.rectangle(1, 2, 2, 4, rgb(120, 70, 30));
+    t.rectangle(11, 2, 2, 4, rgb(120, 70, 30));
+    t.rectangle(4, 6, 2, 2, couleur::noir);
+    t.rectangle(8, 6, 2, 2, couleur::noir);
+}
+
 }  // namespace
 
 bool dessinerCarte(Toile& t, const inventaire::Image& im) {
-    if (im.dessin == Dessin::Monde) {
-        monde(t);
-        return true;
+    switch (im.dessin) {
+    case Dessin::Monde: monde(t); return true;
+    case Dessin::PageDonjon: pageDonjon(t); return true;
+    case Dessin::Tete: tete(t); return true;
+    default: break;
     }
     const donjons::Plan* p = donjons::plan(im.a, im.b);
     if (!p) return false;

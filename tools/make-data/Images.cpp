@@ -20,6 +20,8 @@ std::string ecrireImages(const std::string& racine) {
         case inventaire::Dessin::MurMobile: dessinerMurMobile(t); break;
         case inventaire::Dessin::Police: ok = dessinerPolice(t); break;
         case inventaire::Dessin::Monde:
+        case inventaire::Dessin::PageDonjon:
+        case inventaire::Dessin::Tete:
         case inventaire::Dessin::Plan:
         case inventaire::Dessin::Couverture: ok = dessinerCarte(t, im); break;
         default: ok = dessinerDivers(t, im, (int)rang); break;

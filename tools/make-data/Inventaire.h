@@ -34,6 +34,8 @@ enum class Dessin {
     Plan,        // dungeon floor plan; a = zone, b = floor
     Couverture,  // dungeon floor cover (unexplored rooms); a = zone, b = floor
     Monde,       // the world picture, drawn from the lands' maps
+    PageDonjon,  // the dungeon page's background
+    Tete,        // the hero's head on the maps
     MurMobile,   // enemy 70's closing walls, drawn without a key
 };
 
@@ -164,8 +166,8 @@ inline const std::vector<Image>& images() {
 
         // Map screen.
         ajoute("carte/monde.png", 320, 240, aucune, Dessin::Monde);
-        ajoute("carte/taven.png", 14, 12, bleu, Dessin::Icones, 14, 12);
-        ajoute("carte/donjon.png", 320, 240, aucune, Dessin::Fond);
+        ajoute("carte/taven.png", 14, 12, bleu, Dessin::Tete);
+        ajoute("carte/donjon.png", 320, 240, aucune, Dessin::PageDonjon);
         ajoute("carte/level.png", 32, 80, aucune, Dessin::Etages, 0);
         ajoute("carte/level2.png", 32, 80, aucune, Dessin::Etages, 1);
         ajoute("carte/boussole.png", 10, 8, bleu, Dessin::Pieces, 2);
