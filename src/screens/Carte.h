@@ -1,6 +1,6 @@
 // The map screen and the teleport screen. Outdoors (and in the two dungeon
-// rooms that open onto the sky) it shows the world picture with the hero's
-// head; inside a dungeon it shows the dungeon page: name, dungeon items,
+// rooms that show the world instead of their floor) it shows the world
+// picture with the hero's head; inside a dungeon it shows the dungeon page: name, dungeon items,
 // floors, the plan with the rooms not yet entered covered, and the compass
 // marks. The page is painted once into a canvas that draw copies each frame.
 // The dungeon page lives in CarteDonjon.cpp.

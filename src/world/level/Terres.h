@@ -1,8 +1,8 @@
 // The world picture of the map screen: where each land's patch lies on it and
-// how it scales the land's tiles, and the two dungeon rooms that open onto
-// the sky and show the world instead of their floor. make-data draws each
-// patch from its land's map with these rows, and the map screen puts the
-// hero's head by them, so the head stands where he walks.
+// how it scales the land's tiles, and the two dungeon rooms that show the
+// world instead of their floor. make-data draws each patch from its land's
+// map with these rows, and the map screen puts the hero's head by them, so
+// the head stands where he walks.
 #ifndef TERRES_H
 #define TERRES_H
 
