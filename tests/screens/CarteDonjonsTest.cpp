@@ -81,7 +81,9 @@ TEST(CarteDonjons, EveryMarkLiesInsideItsPlan) {
         const int n = m.boss ? donjons::tailleBoss : donjons::tailleCoffre;
         int c, r;
         EXPECT_TRUE(salleSousLePoint(*p, m.x, m.y, c, r) && salleSousLePoint(*p, m.x + n - 1, m.y + n - 1, c, r)) << quoi;
-        if (m.condition == donjons::Condition::coeur) EXPECT_EQ(m.a, m.zone - 15) << quoi;
+        if (m.condition == donjons::Condition::coeur) {
+            EXPECT_EQ(m.a, m.zone - 15) << quoi;
+        }
     }
 }
 

@@ -63,7 +63,9 @@ TEST(Carte, OutdoorsAndInTheSkyRoomsTheMapShowsTheWorldWithTheHead) {
         b.ouvre();
         EXPECT_EQ(montre(b.ecran, 0, 0, orange), c.monde) << "zone " << c.zone << " x " << c.x;
         EXPECT_EQ(montre(b.ecran, 0, 0, brun), !c.monde) << "zone " << c.zone << " x " << c.x;
-        if (c.monde) EXPECT_TRUE(tete(b.ecran, c.hx, c.hy)) << "zone " << c.zone;
+        if (c.monde) {
+            EXPECT_TRUE(tete(b.ecran, c.hx, c.hy)) << "zone " << c.zone;
+        }
     }
 }
 
@@ -113,7 +115,9 @@ TEST(Carte, MoveLevelWrapsTheFloorsAndSoundsOnlyOnAChange) {
         b.journal.clear();
         b.carte.moveLevel(c.dir);
         EXPECT_EQ(b.carte.getNiveau(), c.niveau) << "zone " << c.zone << " dir " << c.dir;
-        if (b.audio.isActif()) EXPECT_EQ(b.sons("menu3.ogg"), c.son ? 1 : 0) << "zone " << c.zone << " dir " << c.dir;
+        if (b.audio.isActif()) {
+            EXPECT_EQ(b.sons("menu3.ogg"), c.son ? 1 : 0) << "zone " << c.zone << " dir " << c.dir;
+        }
     }
 }
 
