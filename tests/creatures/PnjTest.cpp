@@ -10,15 +10,10 @@ struct Village : Plateau {
     Village() : Plateau(1280, 480) { place(20, 400); }
     Pnj* ajoute(int id, int x, int y) {
         jeu.ajoutePnj(id, x, y, 0);
-        Pnj* p = jeu.getListePnjs();
-        while (p->getSuivant()) p = p->getSuivant();
-        return p;
+        return dernier(jeu.getListePnjs());
     }
     void marche(int frames) {
-        for (int i = 0; i < frames; i++) {
-            plateforme::avance(20);
-            jeu.getListePnjs()->draw(test::ecran());
-        }
+        for (int i = 0; i < frames; i++) tour(&Jeu::getListePnjs);
     }
 };
 }  // namespace

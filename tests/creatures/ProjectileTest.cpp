@@ -18,16 +18,9 @@ struct Champ : Plateau {
     }
     Projectile* tire(int type, Direction d, int x, int y, int v) {
         jeu.ajouteProjectile(type, d, x, y, v);
-        Projectile* p = jeu.getListeProjectiles();
-        while (p->getSuivant()) p = p->getSuivant();
-        return p;
+        return dernier(jeu.getListeProjectiles());
     }
-    // One frame of the list, `ms` after the previous one.
-    void frame(int ms = 20) {
-        plateforme::avance(ms);
-        Jeu::ImageEnCours garde(&jeu);
-        jeu.getListeProjectiles()->draw(test::ecran());
-    }
+    void frame(int ms = 20) { tour(&Jeu::getListeProjectiles, ms); }
     void frames(int n, int ms = 20) {
         for (int i = 0; i < n; i++) frame(ms);
     }

@@ -84,6 +84,18 @@ struct Plateau {
     void images(int n) {
         for (int i = 0; i < n; i++) image();
     }
+    // One frame of one list only, `ms` after the previous frame.
+    template <class T>
+    void tour(T* (Jeu::*liste)(), int ms = 20) {
+        plateforme::avance(ms);
+        Jeu::ImageEnCours garde(&jeu);
+        (jeu.*liste)()->draw(ecran());
+    }
+    template <class T>
+    static T* dernier(T* tete) {
+        while (tete->getSuivant()) tete = tete->getSuivant();
+        return tete;
+    }
     // How often the sound file was played since the fixture was made.
     int sons(const std::string& fichier) {
         return (int)std::count_if(journal.begin(), journal.end(), [&](const std::string& l) {
