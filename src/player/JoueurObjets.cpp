@@ -8,6 +8,7 @@
 #include "Keyboard.h"
 #include "Plateforme.h"
 #include "Projectile.h"
+#include "Texte.h"
 
 namespace {
 const int coutFleche = 1, coutMagie = 4, coutFlamme = 2;
@@ -32,6 +33,9 @@ const Melodie melodies[3] = {
     {sonMasque, 12000, attaqueMelodie2},
 };
 const int choisie = 2, jouee = 3, connue = 1;
+
+// The song menu's texts.
+bool menuMelodies(int id) { return id >= 16 && id <= 35; }
 
 bool vivant(Jeu* jeu, int type1, int type2) {
     Projectile* tete = jeu->getListeProjectiles();
@@ -103,7 +107,9 @@ void Joueur::boit() {
 }
 
 // What keeps an item state or a melody going may be gone: a room reset
-// deletes the hook and the flame, a hit cuts the song short.
+// deletes the hook and the flame, a hit cuts the song short. A melody chosen
+// in the song menu left the menu's text state up for the song to take over;
+// cut short, nothing else would ever close it.
 void Joueur::verifObjets() {
     if ((typeAnim == animGrappin && !vivant(jeu, projGrappin, projGrappin)) ||
         (typeAnim == animLanterne && !vivant(jeu, projFeu, projMagieFeu)))
@@ -111,6 +117,7 @@ void Joueur::verifObjets() {
     if (typeAnim == animMelodie) return;
     for (int& m : melodie) {
         if (m != choisie && m != jouee) continue;
+        if (m == choisie && jeu->getText() && menuMelodies(jeu->getTexte()->getId())) jeu->setText(false);
         if (m == jouee && !jeu->getText() && !jeu->getMenu() && !jeu->getTransition()) jeu->setStop(false);
         m = connue;
     }
