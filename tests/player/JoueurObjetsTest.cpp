@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Attaques.h"
+#include "Carte.h"
+#include "Encyclopedie.h"
+#include "Keyboard.h"
 #include "Partie.h"
 #include "Plateau.h"
 #include "Projectile.h"
@@ -273,6 +276,21 @@ TEST(JoueurObjets, SkyrelleIndoorsOnlyWaitsAndResumes) {
     EXPECT_TRUE(s.coups.epee.empty());
     EXPECT_TRUE(s.j()->hasMelodie(0));
     EXPECT_FALSE(s.jeu.getStop());
+}
+
+// Outdoors the Skyrelle then opens the teleport map.
+TEST(JoueurObjets, SkyrelleOutdoorsOpensTheTeleportMap) {
+    Sac s;
+    Carte carte(&s.jeu);
+    Encyclopedie livre(&s.jeu);
+    Keyboard clavier(&s.jeu, &carte, &livre, test::ecran(), modeJeu);
+    s.jeu.setKeyboard(&clavier);
+    choisit(s, 0);
+    s.tique(2);
+    EXPECT_EQ(clavier.getMode(), modeTelep);
+    EXPECT_EQ(s.sons("menu1.ogg"), 1);
+    EXPECT_TRUE(s.j()->hasMelodie(0));
+    s.jeu.setKeyboard(nullptr);
 }
 
 // A hit while the song menu is up, or in the frame after the answer, ends
