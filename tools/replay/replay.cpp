@@ -165,7 +165,9 @@ std::string etat(Programme& p, int frame) {
              ", \"vieMax\": " + std::to_string(h->getVieMax()) + ", \"magie\": " + std::to_string(h->getMagie()) +
              ", \"magieMax\": " + std::to_string(h->getMagieMax()) + ", \"rubis\": " + std::to_string(h->getRubis()) +
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
-             ", \"avancement\": " + std::to_string(h->getAvancement()) + "},\n";
+             ", \"avancement\": " + std::to_string(h->getAvancement()) +
+             ", \"fleche\": " + std::to_string(h->getFleche()) + ", \"bombe\": " + std::to_string(h->getBombe()) +
+             "},\n";
     } else {
         s += "  \"hero\": null,\n";
     }
