@@ -1,5 +1,8 @@
 // In play, through the replay tool: enemies placed by a new game's first
 // frame chase the hero, hurt him on contact and die to the sword.
+#include <cmath>
+#include <cstdio>
+
 #include "EnnemiBanc.h"
 
 namespace {
@@ -22,6 +25,17 @@ std::string partie(const std::string& ennemis, int frames, const std::string& sc
                     " --dump " + out + "/d.json 2>/dev/null") != 0)
         return "";
     return test::litFichier(out + "/d.json");
+}
+
+// The first shot of the dump: its kind and centre; kind 0 when there is none.
+struct Tir {
+    int type = 0, x = 0, y = 0;
+};
+Tir premierTir(const std::string& d) {
+    Tir t;
+    std::string::size_type i = d.find("\"snipes\": [{");
+    if (i != std::string::npos) std::sscanf(d.c_str() + i, "\"snipes\": [{\"type\": %d, \"x\": %d, \"y\": %d", &t.type, &t.x, &t.y);
+    return t;
 }
 
 bool combatConstruit() {
@@ -55,4 +69,23 @@ TEST(EnnemiReplay, TheSwordKillsAnEnemy) {
     ASSERT_FALSE(d.empty());
     EXPECT_NE(d.find("{\"type\": 4, \"x\": "), std::string::npos) << d;
     EXPECT_NE(d.find(", \"vie\": 0}"), std::string::npos) << d;
+}
+
+// A turret fires at its eighth animation step: straight down at 4 pixels a
+// frame with the hero below it, at about 3.46 along the diagonal.
+TEST(EnnemiReplay, TurretShotsFlyAtTheHero) {
+    const Tir a = premierTir(partie("--enemy 36:152:36", 58));
+    const Tir b = premierTir(partie("--enemy 36:152:36", 60));
+    ASSERT_EQ(a.type, 1);
+    EXPECT_EQ(a.x, 160);
+    EXPECT_EQ(b.x, 160);
+    EXPECT_EQ(b.y - a.y, 8);
+
+    const Tir c = premierTir(partie("--enemy 36:60:36", 58));
+    const Tir e = premierTir(partie("--enemy 36:60:36", 68));
+    ASSERT_EQ(c.type, 1);
+    ASSERT_EQ(e.type, 1);
+    EXPECT_GT(e.x, c.x);
+    EXPECT_GT(e.y, c.y);
+    EXPECT_NEAR(std::hypot(e.x - c.x, e.y - c.y), 10 * std::sqrt(12.0), 1.5);
 }
