@@ -224,13 +224,11 @@ void Ennemi::mursMobiles(SDL_Surface* ecran, SDL_Rect& src, SDL_Rect& dst) {
     Joueur* j = jeu->getJoueur();
     if (j->getVie() <= 0 || j->getTypeAnim() == animChute) return;
     if (etat < 127) {
-        // Pushed with the tested move; a refused step ends the push, so a
-        // hero held against a wall waits there to be crushed.
+        // Pushed with the move that tests no wall: a tested step could be
+        // refused for ever and the push would never end.
         const int avant = j->getX();
-        while (j->getX() + 1 < x + etat + 25)
-            if (!j->moveX(2, 2)) break;
-        while (j->getX() + 17 >= x + 295 - etat)
-            if (!j->moveX(-2, 2)) break;
+        while (j->getX() + 1 < x + etat + 25) j->moveX(2);
+        while (j->getX() + 17 >= x + 295 - etat) j->moveX(-2);
         if (j->getX() != avant) jeu->testFin();
     } else {
         j->setVie(0);
