@@ -1,0 +1,63 @@
+// Plays the road over the shipped maps: from a new game, each row's place is
+// looked for with the walk, its deed is done in a real game, and what the
+// game gave is compared with the row. Every step that cannot be made is
+// reported, with the gates that turned the hero back.
+#ifndef CARTO_SOLVEUR_H
+#define CARTO_SOLVEUR_H
+
+#include <string>
+#include <vector>
+
+#include "Marche.h"
+#include "Route.h"
+
+namespace carto {
+
+enum class Constat : signed char {
+    besoin,         // the story does not stand where the row needs it
+    horsDePortee,   // the place cannot be reached
+    absent,         // the person, chest, item or enemy is not there
+    rienDonne,      // the deed was done, the hero did not get what the row says (given by hand)
+    texte,          // the row's text did not close
+    sansVerrou,     // the place can be reached without one of the row's gates
+};
+
+struct Rapport {
+    int etape;        // index in route()
+    Constat genre;
+    std::string texte;
+};
+
+const char* nomConstat(Constat c);
+
+class Solveur {
+  public:
+    explicit Solveur(Session& s);
+
+    // The whole road, in order.
+    std::vector<Rapport> parcourt();
+    // Arrivals met on the way that set the hero down on no free ground.
+    const std::vector<Coince>& coinces() const { return lesCoinces; }
+    // Holes met on the way whose landing leads nowhere back out of its zone.
+    const std::vector<std::string>& chutesSansIssue() const { return lesChutes; }
+    const Point& position() const { return ici; }
+
+  private:
+    bool present(const Etape& e);
+    bool lieu(const Etape& e, const Marche& m, Point& ou, Direction& d);
+    std::vector<int> agit(const Etape& e, const Point& ou, Direction d);
+    void cles(int zone, Marche& m);
+    std::string pourquoi(const Etape& e, const Marche& m) const;
+    Etat etat();
+
+    Session& session;
+    Atlas atlas;
+    Point ici;
+    Marche::Ecartes ecartes;
+    std::vector<Coince> lesCoinces;
+    std::vector<std::string> lesChutes;
+};
+
+}  // namespace carto
+
+#endif
