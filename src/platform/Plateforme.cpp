@@ -34,6 +34,10 @@ void avance(Uint32 ms) { maintenant += ms; }
 
 void graine(unsigned int s) { std::srand(s); }
 int aleatoire() { return std::rand(); }
+int tirage(int n) {
+    const int r = (int)((float)aleatoire() * (1.0f / 2147483648.0f) * (float)n);
+    return r < n ? r : n - 1;
+}
 
 Uint8* etatTouches() { return touches ? touches : SDL_GetKeyState(nullptr); }
 void touchesPropres(Uint8* tableau) { touches = tableau; }

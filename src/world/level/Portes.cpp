@@ -226,8 +226,8 @@ RegleDePorte torches(int zone, int jeu, Point sonde, int fermee, Passage p) {
 RegleDePorte drapeau(int zone, int g, int h, int n, Point sonde, int fermee, Passage p) {
     return {zone, Ouverture::drapeau, g, h, 0, n, 0, sonde, fermee, p};
 }
-RegleDePorte bascule(int zone, Point sonde, int fermee) {
-    return {zone, Ouverture::bascule, tous, tous, 0, -1, 0, sonde, fermee, aucunPassage};
+RegleDePorte bascule(int zone, bool allumee, Point sonde, int fermee) {
+    return {zone, Ouverture::bascule, tous, tous, allumee ? 1 : 0, -1, 0, sonde, fermee, aucunPassage};
 }
 RegleDePorte siDrapeau(RegleDePorte r, int n, int auDela) {
     r.drapeau = n;
@@ -298,8 +298,8 @@ const std::vector<RegleDePorte>& reglesDePortes() {
         nettoyee(24, 1920, 960, 0, {2064, 960}, 3057, H(129, 60)),
         nettoyee(24, 3840, 720, 0, {3984, 720}, 3057, H(249, 45)),
         nettoyee(24, 4160, 240, 0, {4304, 480}, 3057, H(269, 30)),
-        bascule(24, {3984, 480}, 3057),
-        bascule(24, {3840, 576}, 3065),
+        bascule(24, true, {3984, 480}, 3057),
+        bascule(24, false, {3840, 576}, 3065),
 
         nettoyee(25, 320, 1200, 0, {464, 1200}, 3253, H(29, 75)),
         nettoyee(25, 2240, 960, 0, {2240, 1056}, 3261, V(140, 66)),

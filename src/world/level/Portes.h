@@ -70,7 +70,7 @@ struct RegleDePorte {
     int zone;
     Ouverture genre;
     int gauche, haut;   // the room (nettoyee, drapeau)
-    int n;              // enemies left, or the torch set (Torches.h)
+    int n;              // enemies left, the torch set (Torches.h), or 1 for the switch's lit half
     int drapeau;        // flag (zone - 15, drapeau) must be above `auDela`; -1: none
     int auDela;
     Point sonde;        // the probe that shows the closed door

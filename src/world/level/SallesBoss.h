@@ -73,6 +73,7 @@ constexpr int teleporteur = 3417;
 // Zone 26: the boss greets the hero in the room before his.
 constexpr int zoneAccueil = 26;
 constexpr Point salleAccueil = {4800, 240};
+constexpr int drapeauAccueil = 24;   // set once the greeting's texts end
 
 }  // namespace niveau
 
