@@ -601,6 +601,10 @@ void portesDesRegles(Carte& p) {
     };
     for (const niveau::Passage& q : fermes) {
         const Frontiere f = frontiere(q);
+        // Zone 28's boss exit opens its entrance again, which stands open at first.
+        bool rouvre = false;
+        for (const niveau::Passage& o : ouverts) rouvre = rouvre || (o.c == q.c && o.r == q.r && o.type == q.type);
+        if (rouvre) continue;
         if (!ouverte(f))
             for (const cellules::Cellule& k : empreinte(porteParDefaut(f))) p.mure(k.c, k.r, murDe(z));
         for (const cellules::Cellule& k : empreinte(q)) p.mure(k.c, k.r, murDe(z));
@@ -640,6 +644,14 @@ void portesVerrouillees(Carte& p) {
                 break;
         }
     }
+}
+
+// A block that star switches turn into holes and back: floor over holes, or
+// the holes. What else the rules put there (a torch) stays.
+void couvre(Carte& p, const niveau::Bloc& b, int mur) {
+    for (int c = b.c; c < b.c + b.w; c++)
+        for (int r = b.r; r < b.r + b.h; r++)
+            if (p.dans(c, r) && !p.fixe[p.i(c, r)]) p.fixePose(c, r, couvreTrou, mur);
 }
 
 // Every cell a rule of the zone reads: probes, switches, torches, cracks.
@@ -684,18 +696,12 @@ void tuilesDesRegles(Carte& p) {
         posePixel(p, niveau::etoileNord, niveau::etoilePrete, murLibre);
         for (const niveau::Point& q : niveau::etoilesSud) posePixel(p, q, niveau::etoileTournee, murLibre);
         // The floor of the north layout is down, that of the south one over its holes.
-        for (const niveau::Bloc& b : niveau::trousNord)
-            for (int c = b.c; c < b.c + b.w; c++)
-                for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, couvreTrou, murLibre);
-        for (const niveau::Bloc& b : niveau::trousSud)
-            for (int c = b.c; c < b.c + b.w; c++)
-                for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, couvreTrou, murVide);
+        for (const niveau::Bloc& b : niveau::trousNord) couvre(p, b, murLibre);
+        for (const niveau::Bloc& b : niveau::trousSud) couvre(p, b, murVide);
     }
     if (z == niveau::zoneEtoileTrous) {
         posePixel(p, niveau::etoileTrous, niveau::etoilePrete, murLibre);
-        const niveau::Bloc& b = niveau::trouEtoile;
-        for (int c = b.c; c < b.c + b.w; c++)
-            for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, couvreTrou, murLibre);
+        couvre(p, niveau::trouEtoile, murLibre);
     }
 }
 
