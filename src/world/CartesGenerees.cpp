@@ -705,6 +705,20 @@ void tuilesDesRegles(Carte& p) {
     }
 }
 
+// Zones 15 to 21 open a doorway short of its outermost wall row (or column),
+// which the map leaves free: a notch in the wall's face, once every tile of
+// the rules is down.
+void entailles(Carte& p) {
+    if (p.zone > 21) return;
+    for (const niveau::Passage& q : niveau::passagesFermes(p.zone)) {
+        const bool h = q.type == niveau::passagePorteH || q.type == niveau::passageFissureH;
+        for (int k = 0; k < 2; k++) {
+            if (h) p.quart(2 * q.c + 1 + k, 2 * q.r - 4) = murLibre;
+            else p.quart(2 * q.c - 4, 2 * q.r + 2 + k) = murLibre;
+        }
+    }
+}
+
 // Zone 5's stones, with ground all round to reach them; zone 2's barrier.
 void ouvragesDehors(Carte& p) {
     if (p.zone == niveau::zonePierres) {
@@ -743,6 +757,7 @@ Carte construit(int zone) {
         portesDesRegles(p);
         portesVerrouillees(p);
         tuilesDesRegles(p);
+        entailles(p);
     }
     ouvragesDehors(p);
     if (dehors(zone)) {

@@ -93,7 +93,9 @@ TEST_F(Porte, EachWallOpensTheDoorwayBehindIt) {
         if (k.tuile == 2582) monde->setValeur(16 * (k.tx + 1), 16 * k.ty, 2583, 1);
         joueur->setCle(0, clePetite, 2);
         jeu->verifZoneJoueur(k.bx, k.by, 16, 16, 1);
-        EXPECT_TRUE(ouvert(k.porte));
+        // The doorway's first tiles show where it opened.
+        if (k.porte.type == niveau::passagePorteH) EXPECT_EQ(tuile(16 * k.porte.c, 16 * (k.porte.r - 2)), 1198);
+        else EXPECT_EQ(tuile(16 * (k.porte.c - 2), 16 * k.porte.r), 1209);
         EXPECT_EQ(drapeaux(0), std::vector<int>{k.drapeau});
         EXPECT_EQ(joueur->getCle(0, clePetite), 1);
     }

@@ -393,7 +393,9 @@ TEST_F(RegleCartes, Zone5StonesInOrderOpenTheHole) {
         ASSERT_TRUE(libre(16 * k.c, 16 * k.r + 8)) << "stone " << i;
         ASSERT_EQ(tuile(16 * k.c, 16 * k.r), tuilePierre) << "stone " << i;
         EXPECT_EQ(jeu->enleve(), 3) << "stone " << i;
-        if (i < 8) EXPECT_EQ(monde->getUtile(), i + 1);
+        if (i < 8) {
+            EXPECT_EQ(monde->getUtile(), i + 1);
+        }
     }
     const Case t = pierres[8];
     for (int qx = 2 * t.c - 1; qx <= 2 * t.c + 2; qx++)
@@ -464,7 +466,7 @@ TEST_F(RegleCartes, OverheadHazardsAreReachedOnlyFromBelow) {
                         if (!jeu->isNotFull(x, y, 16, 16)) continue;
                         bool touche = false;
                         for (int dx : {2, 10, 17})
-                            for (int dy : {0, 8}) touche = touche || (x + dx) / 16 == c && (y + dy) / 16 == r;
+                            for (int dy : {0, 8}) touche = touche || ((x + dx) / 16 == c && (y + dy) / 16 == r);
                         if (touche) {
                             faute("zone " + std::to_string(z) + " hazard " + pos(c, r) + " reached by a box at " + pos(x, y));
                             x = 16 * c + 15, y = 16 * r + 8;

@@ -73,12 +73,12 @@ class RegleTest : public testing::Test {
         return v;
     }
 
-    // The middle of a doorway, which Monde::passage clears: two wall columns
-    // (kinds 0 and 4) or two wall rows (kinds 1 and 3) through the wall.
+    // The middle of a doorway is free right through the wall: two wall
+    // columns (kinds 0 and 4) or two wall rows (kinds 1 and 3).
     bool ouvert(const niveau::Passage& p) {
         const bool h = p.type == niveau::passagePorteH || p.type == niveau::passageFissureH;
         for (int a = 0; a < 2; a++)
-            for (int b = -3; b <= 3; b++) {
+            for (int b = -4; b <= 3; b++) {
                 const int qx = h ? 2 * p.c + 1 + a : 2 * p.c + b, qy = h ? 2 * p.r + b : 2 * p.r + 2 + a;
                 if (monde->murValue(8 * qx, 8 * qy) != 0) return false;
             }

@@ -152,7 +152,8 @@ std::string etat(Programme& p, int frame) {
              ", \"vieMax\": " + std::to_string(h->getVieMax()) + ", \"magie\": " + std::to_string(h->getMagie()) +
              ", \"magieMax\": " + std::to_string(h->getMagieMax()) + ", \"rubis\": " + std::to_string(h->getRubis()) +
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
-             ", \"avancement\": " + std::to_string(h->getAvancement()) + "},\n";
+             ", \"avancement\": " + std::to_string(h->getAvancement()) +
+             ", \"cles\": " + std::to_string(h->getCle()) + "},\n";
     } else {
         s += "  \"hero\": null,\n";
     }
