@@ -478,12 +478,25 @@ TEST_F(RegleCartes, OverheadHazardsAreReachedOnlyFromBelow) {
 }
 
 // With the zones' enemies laid, each cleared-n room can come down to exactly
-// n: it holds no more than n that cannot die and more than n in all.
+// n: it holds no more than n that cannot die and more than n in all. So do
+// zone 20's key rooms that drop their key at 4 left; zone 25's arena and zone
+// 9 during the siege must be cleared to the last.
 TEST_F(RegleCartes, ClearedRoomsCanComeDownToTheirCount) {
+    struct Salle {
+        int zone, gauche, haut, n, avancement;
+        bool tousMortels;   // no enemy left that cannot die, at n = 0 too
+    };
+    std::vector<Salle> salles;
+    for (const RegleDePorte& p : reglesDePortes())
+        if (p.genre == Ouverture::nettoyee) salles.push_back({p.zone, p.gauche, p.haut, p.n, 10, false});
+    for (const Point& q : {Point{2560, 0}, Point{2560, 960}, Point{3520, 0}, Point{3520, 960}})
+        salles.push_back({20, q.x, q.y, 4, 10, false});
+    salles.push_back({zoneArene, salleArene.x, salleArene.y, 0, 10, true});
+    salles.push_back({9, 0, 0, 0, 67, true});
     bool peuple = false;
-    for (const RegleDePorte& p : reglesDePortes()) {
-        if (p.genre != Ouverture::nettoyee) continue;
-        va(p.zone, p.gauche + 152, p.haut + 100);
+    for (const Salle& s : salles) {
+        joueur->setAvancement(s.avancement);
+        va(s.zone, s.gauche + 152, s.haut + 100);
         int tous = 0, immortels = 0;
         for (Ennemi* e = jeu->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
             peuple = true;
@@ -491,6 +504,7 @@ TEST_F(RegleCartes, ClearedRoomsCanComeDownToTheirCount) {
                 e->getY() + e->getH() <= monde->regionValue(1) || e->getY() >= monde->regionValue(3))
                 continue;
             tous++;
+            // The switch orbs and the kinds no attack hurts.
             bool mortel = e->getEnnId() != 20;
             if (mortel) {
                 mortel = false;
@@ -498,11 +512,11 @@ TEST_F(RegleCartes, ClearedRoomsCanComeDownToTheirCount) {
             }
             immortels += !mortel;
         }
-        const std::string nom = "zone " + std::to_string(p.zone) + " room " + pos(p.gauche, p.haut);
-        if (immortels > p.n) faute(nom + ": " + std::to_string(immortels) + " enemies that cannot die");
-        if (p.n > 0 && tous <= p.n) faute(nom + ": only " + std::to_string(tous) + " enemies");
+        const std::string nom = "zone " + std::to_string(s.zone) + " room " + pos(s.gauche, s.haut);
+        if (immortels > (s.tousMortels ? 0 : s.n)) faute(nom + ": " + std::to_string(immortels) + " enemies that cannot die");
+        if (s.n > 0 && tous <= s.n) faute(nom + ": only " + std::to_string(tous) + " enemies");
     }
-    if (!peuple) GTEST_SKIP() << "the dungeons hold no enemies yet";
+    if (!peuple) GTEST_SKIP() << "the zones hold no enemies yet";
     bilan();
 }
 
