@@ -342,9 +342,21 @@ TEST(MakeData, MemesOctetsEnMoinsDeDixSecondesEtReecrit) {
     fs::remove_all(dossier);
 }
 
+// The contact sheet for review: one picture holding every tile kind and every other picture.
+TEST(MakeData, ApercuSeRelit) {
+    const std::string dossier = test::dossierTemporaire(), fichier = dossier + "/apercu.png";
+    ASSERT_EQ(test::lance(programme() + " --preview " + fichier), 0);
+    Image p(fichier);
+    ASSERT_NE(p.s, nullptr) << IMG_GetError();
+    EXPECT_EQ(p.s->w, 1024);
+    EXPECT_GT(p.s->h, 2000);
+    EXPECT_NE(test::lance(programme() + " --preview " + dossier + "/absent/apercu.png 2>/dev/null"), 0);
+    fs::remove_all(dossier);
+}
+
 TEST(MakeData, MauvaisArgumentsDonnentLUsageEtLeCode2) {
     const std::string dossier = test::dossierTemporaire();
-    for (const char* args : {"", "''", "a b", "-h"}) {
+    for (const char* args : {"", "''", "a b", "-h", "--preview", "--preview ''"}) {
         const std::string erreurs = dossier + "/erreurs";
         EXPECT_EQ(test::lance(programme() + " " + args + " 2>" + erreurs + " >/dev/null"), 2) << args;
         const std::string texte = test::litFichier(erreurs);
