@@ -293,8 +293,10 @@ void pieces(Toile& t, int liste, double h) {
 }
 
 // Arrows: column = direction (N, S, W, E); row 0 flying, rows 1-3 stuck, shorter each row.
-void fleches(Toile& t, int cw, int ch, double h) {
-    const Couleur bois = couleur::teinte(h, 0.5, 0.75), pointe = rgb(220, 220, 230), plume = rgb(230, 60, 50);
+// Silver arrows have pale shafts and blue tips.
+void fleches(Toile& t, int cw, int ch, bool argent) {
+    const Couleur bois = argent ? rgb(214, 220, 236) : rgb(176, 122, 62);
+    const Couleur pointe = argent ? rgb(140, 210, 255) : rgb(220, 220, 230), plume = rgb(230, 60, 50);
     for (int y = 0; y + ch <= t.hauteur(); y += ch)
         for (int x = 0, d = 0; x + cw <= t.largeur(); x += cw, ++d) {
             const int ligne = y / ch, debut = 1 + 2 * ligne;
@@ -407,7 +409,7 @@ bool dessinerDivers(Toile& t, const Image& im, int rang) {
     case Dessin::Pluie: pluie(t, im.a); break;
     case Dessin::Icones: icones(t, im.a, im.b, h); break;
     case Dessin::Pieces: pieces(t, im.a, h); break;
-    case Dessin::Fleches: fleches(t, im.a, im.b, h); break;
+    case Dessin::Fleches: fleches(t, 16, 16, im.a == 1); break;
     case Dessin::Coeurs:
         for (int k = 0; k < 5; ++k) forme::coeur(t, 16 * k + 1, 1, 14, 14, k);
         break;

@@ -433,7 +433,15 @@ private:
     }
 
     void soulevable() {
-        solDessous();
+        const int dessous = tuile::solSous(n_);
+        if (dessous >= 0 && tuile::genre(dessous) == Genre::Sol) {
+            const int f = f_;
+            f_ = dessous / 1000;
+            sol(tuile::aspectSol(dessous));
+            f_ = f;
+        } else {
+            solDessous();
+        }
         switch (n_) {
         case 30: pot(); break;
         case 31: rocher(rgb(178, 174, 164), 1); break;

@@ -20,7 +20,7 @@ enum class Dessin {
     Personnage,  // person sheet; a = pnjId
     Icones,      // grid of small icons; a x b = cell size
     Pieces,      // icons at listed rectangles; a = piece list (DessinDivers.cpp)
-    Fleches,     // arrows, one column per direction; a x b = cell size
+    Fleches,     // arrows, one column per direction, 16 x 16 cells; a = 1 the silver ones
     Coeurs,      // heart quarters 0..4
     Chiffres,    // head-up display digits
     Etages,      // floor labels 2..-2; a = 1 highlighted
@@ -243,8 +243,8 @@ inline const std::vector<Image>& images() {
         // Items, crates, projectiles and shots.
         ajoute("objet/objets.png", 224, 85, bleu, Dessin::Objets, 0);
         ajoute("objet/caisse.png", 48, 32, aucune, Dessin::Effet, effet::caisses);
-        ajoute("objet/projectiles.png", 64, 64, bleu, Dessin::Fleches, 16, 16);
-        ajoute("objet/projectilesarg.png", 64, 64, bleu, Dessin::Fleches, 16, 16);
+        ajoute("objet/projectiles.png", 64, 64, bleu, Dessin::Fleches, 0);
+        ajoute("objet/projectilesarg.png", 64, 64, bleu, Dessin::Fleches, 1);
         ajoute("objet/grappin.png", 56, 16, bleu, Dessin::Pieces, 8);
         ajoute("objet/bombe.png", 176, 32, bleu, Dessin::Pieces, 9);
         ajoute("objet/magie.png", 119, 17, bleu, Dessin::Effet, effet::magie);

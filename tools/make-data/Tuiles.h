@@ -13,7 +13,7 @@
 // Inside a row kind, the tile number picks the look (aspectSol, aspectMur, aspectEau, aspectArbre below):
 //
 //   floor  row 0 grass (1, 128, 129 in flower), row 1 indoor floors by m % 4 (flagstones,
-//          cave earth, planks, carpet), row 2 sand, row 3 earth path, row 4 paving
+//          cave earth, planks, carpet; 43 to 47 grass), row 2 sand, row 3 earth path, row 4 paving
 //   wall   by (m - 200) % 3: stone blocks, bare rock, house wall; 210 is a ledge
 //   water  rows 10-11 deep water, rows 12-14 shallow water
 //   tree   rows 15-16 round trees, 17-18 pines, 19 palms; an even tile is the foot of the
@@ -272,6 +272,9 @@ inline Sol aspectSol(int n) {
     if (m == 1 || m == 128 || m == 129) return Sol::Fleurs;
     if (m < 40) return Sol::Herbe;
     if (m < 80) {
+        // 40 to 47 are also the ground a lifted pot, stone or sign leaves: 40 to 42 the
+        // dungeon, cave and house floors, 43 to 47 grass.
+        if (m >= 43 && m <= 47) return Sol::Herbe;
         static const Sol interieurs[4] = {Sol::Dalles, Sol::Terre, Sol::Planches, Sol::Tapis};
         return interieurs[m % 4];
     }
@@ -291,6 +294,22 @@ inline Eau aspectEau(int n) { return n % 1000 < 480 ? Eau::Profonde : Eau::Basse
 inline Arbre aspectArbre(int n) {
     const int m = n % 1000;
     return m < 680 ? Arbre::Rond : m < 760 ? Arbre::Pin : Arbre::Palmier;
+}
+
+// The ground a liftable tile leaves when it is lifted, which is also what it stands on.
+inline int solSous(int n) {
+    switch (n) {
+    case 30: case 31: return 40;
+    case 32: case 38: return 41;
+    case 33: return 42;
+    case 34: return 43;
+    case 35: case 37: case 39: return 44;
+    case 36: return 45;
+    case 191: case 192: return 46;
+    case 193: return 47;
+    case pancarteGravee: return 2325;
+    default: return -1;
+    }
 }
 
 // The crown of a tree: the odd tile after its foot.
