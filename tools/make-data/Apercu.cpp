@@ -24,7 +24,7 @@ struct Echantillon {
 const Echantillon echantillons[] = {
     {"grass", 2},          {"flowers", 1},         {"sand", 80},            {"path", 120},
     {"paving", 160},       {"flagstones", 40},     {"cave floor", 41},      {"planks", 42},
-    {"carpet", 43},        {"stone wall", 200},    {"rock wall", 201},      {"house wall", 202},
+    {"carpet", 51},        {"stone wall", 200},    {"rock wall", 201},      {"house wall", 202},
     {"ledge", tuile::corniche}, {"tree crown", 601}, {"tree foot", 600},    {"pine crown", 681},
     {"pine foot", 680},    {"palm crown", 761},    {"palm foot", 760},      {"deep water", 463},
     {"shallow water", 500}, {"ice", tuile::glace}, {"hole", 800},           {"hole rim", 2910},

@@ -84,21 +84,9 @@ void personnage(Toile& t, int x, int y, int w, int h, const figure::Allure& a, c
     c.poser(t, x, y, trait);
 }
 
-figure::Allure taven() {
-    figure::Allure a;
-    a.peau = rgb(242, 196, 150), a.cheveux = rgb(132, 78, 36), a.habit = rgb(64, 164, 72), a.bas = rgb(214, 190, 132);
-    a.bottes = rgb(104, 62, 30), a.yeux = rgb(30, 34, 70), a.accessoire = rgb(120, 74, 34), a.bandeau = true;
-    return a;
-}
+figure::Allure taven() { return allureHeros(1); }
 
-figure::Allure vrakTaven() {
-    figure::Allure a = taven();
-    a.peau = rgb(156, 104, 180), a.cheveux = rgb(96, 56, 120), a.habit = rgb(84, 44, 104), a.bas = rgb(70, 36, 86);
-    a.bottes = rgb(40, 22, 50), a.yeux = rgb(255, 64, 40), a.accessoire = rgb(222, 212, 184);
-    a.coiffe = figure::Coiffe::Cornes, a.monstre = true, a.epaules = true, a.carrure = 1, a.bandeau = false;
-    a.ceinture = false;
-    return a;
-}
+figure::Allure vrakTaven() { return allureHeros(4); }
 
 figure::Pose pose(forme::Face f, figure::Bras b = figure::Bras::Bas, int pas = 0) {
     figure::Pose p;

@@ -15,34 +15,6 @@ using forme::Face;
 
 const Couleur contour = {22, 18, 26};
 
-figure::Allure allureHeros(int tunique) {
-    figure::Allure a;
-    a.peau = rgb(242, 196, 150);
-    a.cheveux = rgb(132, 78, 36);
-    a.bas = rgb(214, 190, 132);
-    a.bottes = rgb(104, 62, 30);
-    a.yeux = rgb(30, 34, 70);
-    a.accessoire = rgb(120, 74, 34);
-    a.bandeau = true;
-    a.habit = tunique == 1 ? rgb(64, 164, 72) : tunique == 2 ? rgb(66, 112, 208) : rgb(196, 58, 50);
-    if (tunique == 4) {
-        // The cursed form: a horned, broad-shouldered beast with burning eyes.
-        a.peau = rgb(122, 70, 150);
-        a.habit = rgb(70, 34, 92);
-        a.bas = rgb(58, 28, 76);
-        a.bottes = rgb(36, 20, 44);
-        a.yeux = rgb(255, 64, 40);
-        a.accessoire = rgb(222, 212, 184);
-        a.coiffe = figure::Coiffe::Cornes;
-        a.monstre = true;
-        a.epaules = true;
-        a.carrure = 1;
-        a.bandeau = false;
-        a.ceinture = false;
-    }
-    return a;
-}
-
 // One cell: the figure in the sub-rectangle (dx, dy, w, h) of the cell at (x, y).
 void cellule(Toile& t, int x, int y, int w, int h, const figure::Allure& a, const figure::Pose& p, int dx = 0,
              int dy = 0, int fw = 0, int fh = 0) {
@@ -116,6 +88,36 @@ void lapin(Toile& t, int x, int y, Face f, int ligne) {
 
 }  // namespace
 
+// The hero's looks by tunic 1..3, 4 the cursed form.
+figure::Allure allureHeros(int tunique) {
+    figure::Allure a;
+    a.peau = rgb(242, 196, 150);
+    a.cheveux = rgb(132, 78, 36);
+    a.bas = rgb(214, 190, 132);
+    a.bottes = rgb(104, 62, 30);
+    a.yeux = rgb(30, 34, 70);
+    a.accessoire = rgb(120, 74, 34);
+    a.bandeau = true;
+    a.habit = tunique == 1 ? rgb(64, 164, 72) : tunique == 2 ? rgb(66, 112, 208) : rgb(196, 58, 50);
+    if (tunique == 4) {
+        // The cursed form: a horned, broad-shouldered beast with burning eyes.
+        a.peau = rgb(160, 108, 184);
+        a.cheveux = rgb(100, 58, 124);
+        a.habit = rgb(92, 48, 116);
+        a.bas = rgb(74, 38, 92);
+        a.bottes = rgb(44, 24, 54);
+        a.yeux = rgb(255, 64, 40);
+        a.accessoire = rgb(222, 212, 184);
+        a.coiffe = figure::Coiffe::Cornes;
+        a.monstre = true;
+        a.epaules = true;
+        a.carrure = 1;
+        a.bandeau = false;
+        a.ceinture = false;
+    }
+    return a;
+}
+
 void dessinerHeros(Toile& t, int tunique) {
     const figure::Allure a = allureHeros(tunique);
     // Walk: the legs swap over the eight steps.
@@ -134,7 +136,7 @@ void dessinerHeros(Toile& t, int tunique) {
     // Hurt: arms thrown out, paler.
     figure::Allure blesse = a;
     blesse.habit = couleur::eclaircir(a.habit, 60);
-    blesse.peau = rgb(255, 170, 160);
+    blesse.peau = tunique == 4 ? couleur::eclaircir(a.peau, 50) : rgb(255, 170, 160);
     bloc(t, 64, 192, 1, blesse, [](Face f, int) { return pose(f, Bras::Ecartes, 0, -1); });
     // Walking with a charged sword held out.
     bloc(t, 128, 0, 5, a, [](Face f, int k) {

@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "Figure.h"
 #include "Inventaire.h"
 
 class Toile;
 
 void dessinerTuiles(Toile& t, int feuille);
 void dessinerHeros(Toile& t, int tunique);
+// The hero's looks by tunic 1..3, 4 the cursed form; the screens outside play draw him too.
+figure::Allure allureHeros(int tunique);
 void dessinerEnnemi(Toile& t, int id);
 void dessinerPersonnage(Toile& t, int id);
 void dessinerMurMobile(Toile& t);
