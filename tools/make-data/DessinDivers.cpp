@@ -1,4 +1,4 @@
-// Backdrops, icons, frames, labels, weather and map-screen pictures.
+// Weather, the head-up display and menu pieces, arrows, digits, floor labels and frames.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -24,18 +24,6 @@ const Police& police(int taille) {
     return *p;
 }
 
-// A plain backdrop: a gradient under a faint grid.
-void fond(Toile& t, double h) {
-    const Couleur haut = couleur::teinte(h, 0.45, 0.60), bas = couleur::teinte(h + 30, 0.60, 0.28);
-    const int H = t.hauteur();
-    for (int y = 0; y < H; ++y) {
-        const Couleur c = rgb(haut.r + (bas.r - haut.r) * y / H, haut.g + (bas.g - haut.g) * y / H,
-                              haut.b + (bas.b - haut.b) * y / H);
-        for (int x = 0; x < t.largeur(); ++x)
-            t.point(x, y, (x % 32 == 0 || y % 32 == 0) ? couleur::eclaircir(c, 24) : c);
-    }
-}
-
 void panneau(Toile& t, int x, int y, int w, int h, Couleur c) {
     forme::icone(t, x, y, w, h, c, 2);
     t.rectangle(x + 2, y + 2, w - 4, h - 4, c);
@@ -52,16 +40,6 @@ void pluie(Toile& t, int phase) {
         const int x = (int)hasard(320), y = (int)hasard(240);
         for (int i = 0; i < 6; ++i) t.point(x + i / 2, y + i, goutte);
     }
-}
-
-void icones(Toile& t, int cw, int ch, double h) {
-    int k = 0;
-    for (int y = 0; y < t.hauteur(); y += ch)
-        for (int x = 0; x < t.largeur(); x += cw, ++k) {
-            const int w = std::min(cw, t.largeur() - x), hh = std::min(ch, t.hauteur() - y);
-            const Couleur c = couleur::teinte(h + 6 * (k % 5), 0.55 + 0.1 * (k % 3), 0.62 + 0.09 * (k % 4));
-            forme::icone(t, x + (w > 6), y + (hh > 6), w - 2 * (w > 6), hh - 2 * (hh > 6), c, k % 4);
-        }
 }
 
 // Pictures read as pieces at fixed places; each piece says what it shows. A colour of 0,0,0
@@ -382,32 +360,12 @@ void cadres(Toile& t) {
     t.rectangle(46, 98, 2, 12, rgb(220, 220, 220));
 }
 
-void plan(Toile& t, bool couverture) {
-    for (int y = 0; y < t.hauteur(); y += 16)
-        for (int x = 0; x < t.largeur(); x += 16) {
-            if (couverture) {
-                t.rectangle(x, y, 16, 16, rgb(44, 44, 52));
-                t.contour(x, y, 16, 16, rgb(24, 24, 30));
-                t.rectangle(x + 7, y + 5, 2, 4, rgb(80, 80, 92));
-                t.rectangle(x + 7, y + 10, 2, 2, rgb(80, 80, 92));
-            } else {
-                const Couleur salle = rgb(200 - (x / 16 % 2) * 12, 180 - (y / 16 % 2) * 12, 120);
-                t.rectangle(x, y, 16, 16, salle);
-                t.contour(x, y, 16, 16, rgb(90, 60, 30));
-                t.rectangle(x + 7, y, 2, 1, salle);  // doorways to the next rooms
-                t.rectangle(x, y + 7, 1, 2, salle);
-            }
-        }
-}
-
 }  // namespace
 
 bool dessinerDivers(Toile& t, const Image& im, int rang) {
     const double h = couleur::teinteNumero(rang);
     switch (im.dessin) {
-    case Dessin::Fond: fond(t, h); break;
     case Dessin::Pluie: pluie(t, im.a); break;
-    case Dessin::Icones: icones(t, im.a, im.b, h); break;
     case Dessin::Pieces: pieces(t, im.a, h); break;
     case Dessin::Fleches: fleches(t, 16, 16, im.a == 1); break;
     case Dessin::Coeurs:
@@ -417,8 +375,6 @@ bool dessinerDivers(Toile& t, const Image& im, int rang) {
     case Dessin::Etages: etages(t, im.a == 1); break;
     case Dessin::Bord: bord(t); break;
     case Dessin::Cadres: cadres(t); break;
-    case Dessin::Plan: plan(t, false); break;
-    case Dessin::Couverture: plan(t, true); break;
     default: return false;
     }
     return true;

@@ -17,6 +17,11 @@ bool peindreImage(Toile& t, const inventaire::Image& im, int rang) {
     case inventaire::Dessin::Epee: dessinerEpee(t, im.a); return true;
     case inventaire::Dessin::Bouclier: dessinerBouclier(t, im.a); return true;
     case inventaire::Dessin::Police: return dessinerPolice(t);
+    case inventaire::Dessin::Monde:
+    case inventaire::Dessin::PageDonjon:
+    case inventaire::Dessin::Tete:
+    case inventaire::Dessin::Plan:
+    case inventaire::Dessin::Couverture: return dessinerCarte(t, im);
     default: return dessinerDivers(t, im, rang);
     }
 }
