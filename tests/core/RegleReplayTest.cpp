@@ -98,8 +98,8 @@ TEST_F(RegleReplay, APotLiftedAndThrownThenASwitchOpensTheWayDown) {
         "104 DOWN\n";         // down through the doorway
     std::string d = rejoue(script, 28);
     EXPECT_EQ(champ(d, "typeAnim"), 18) << "carrying the pot:\n" << d;
-    d = rejoue(script, 32);
-    EXPECT_EQ(champ(d, "typeAnim"), 21) << "throwing it:\n" << d;
+    d = rejoue(script, 34);
+    EXPECT_NE(d.find("\"type\": 22"), std::string::npos) << "the pot flies:\n" << d;
     d = rejoue(script, 220);
     EXPECT_EQ(champ(d, "zone"), 15) << d;
     EXPECT_EQ(champ(d, "x"), 472) << d;

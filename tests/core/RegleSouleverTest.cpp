@@ -1,6 +1,7 @@
 // Lifting and throwing on a one-room fixture, and zone 5's stone order on its
 // generated map.
 #include "../player/Partie.h"
+#include "Caisse.h"
 #include "Projectile.h"
 #include "RegleFixture.h"
 
@@ -94,6 +95,20 @@ TEST(Soulever, ALiftedPotIsThrownAsItsProjectile) {
     Projectile* p = s.jeu.getListeProjectiles()->getSuivant();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getType(), 25);
+}
+
+// The push goes to the living crate whose 16 x 16 square holds the point.
+TEST(Soulever, APushGoesToTheCrateUnderThePoint) {
+    Salle s(16);
+    s.jeu.scrolling();
+    s.jeu.ajouteCaisse(1, 160, 96);
+    Caisse* c = s.jeu.getListeCaisses()->getSuivant();
+    ASSERT_NE(c->getVie(), 0);
+    EXPECT_EQ(s.jeu.pousse(176, 104, est), 0) << "one pixel right of the crate";
+    EXPECT_EQ(s.jeu.pousse(159, 104, est), 0) << "one pixel left of it";
+    EXPECT_FALSE(c->enMouvement());
+    EXPECT_EQ(s.jeu.pousse(175, 111, est), 1);
+    EXPECT_TRUE(c->enMouvement());
 }
 
 class Pierres : public RegleTest {};
