@@ -1,20 +1,20 @@
 // Bomb blasts, barriers, fire and ice on small fixture rooms.
-#include "../player/Partie.h"
-#include <gtest/gtest.h>
-
 #include "Attaques.h"
+#include "ZonePartie.h"
 
 namespace {
 
 // A bare zone of w x h pixels, the hero in its first room.
 struct Salle : test::Partie {
     explicit Salle(int zone, int w = 320, int h = 240) {
-        test::ecritFichier("data/map/carte" + std::to_string(zone) + ".map", carte(w, h));
-        jeu.setZone(zone);
-        jeu.getMonde()->changeZone(zone);
-        jeu.videListes();
+        carte(zone, w, h);
+        entre(zone, 100, 100);
     }
-    Monde* m() { return jeu.getMonde(); }
+    void place(int x, int y, Direction d = sud) {
+        j()->setX(x);
+        j()->setY(y);
+        j()->setDirection(d);
+    }
     void pose(int c, int r, int t) { m()->setValeur(16 * c, 16 * r, t, 1); }
     int tuile(int c, int r) { return m()->motifValue(16 * c, 16 * r); }
     int drapeaux(int ligne) {

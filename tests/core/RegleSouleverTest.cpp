@@ -1,23 +1,30 @@
 // Lifting and throwing on a one-room fixture, and zone 5's stone order on its
 // generated map.
-#include "../player/Partie.h"
 #include "Caisse.h"
 #include "Projectile.h"
 #include "RegleFixture.h"
+#include "ZonePartie.h"
 
 namespace {
 
-// A bare 320 x 240 room: zone 16 for a dungeon, zone 2 outdoors.
+// A bare 320 x 240 room: zone 16 for a dungeon, zone 2 outdoors. The hero
+// faces east: his probe is the cell (7, 7).
 struct Salle : test::Partie {
     explicit Salle(int zone) {
-        test::ecritFichier("data/map/carte" + std::to_string(zone) + ".map", carte(320, 240));
-        jeu.setZone(zone);
-        jeu.getMonde()->changeZone(zone);
-        jeu.videListes();
-        // The hero faces east: his probe is the cell (7, 7).
-        place(100, 100, est);
+        carte(zone, 320, 240);
+        entre(zone, 100, 100);
+        j()->setDirection(est);
     }
-    Monde* m() { return jeu.getMonde(); }
+    void place(int x, int y, Direction d) {
+        j()->setX(x);
+        j()->setY(y);
+        j()->setDirection(d);
+    }
+    // One animation tick of the hero.
+    void tique() {
+        plateforme::avance(41);
+        j()->draw(test::ecran());
+    }
 };
 
 TEST(Soulever, EveryLiftableGivesItsKindAndLeavesItsTile) {
