@@ -1,6 +1,6 @@
 // End to end in the first dungeon, through the real frame loop: a pot lifted
 // and thrown, a floor switch pressed and the door it opened walked through;
-// a locked door opened with the key the save slot holds.
+// a locked door opened with the key the save slot holds; the boss room shut.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -118,6 +118,17 @@ TEST_F(RegleReplay, ALockedDoorOpensWithTheKeyFromTheSlot) {
     d = rejoue(script, 80);
     EXPECT_LE(champ(d, "y"), 440) << "no key, no way:\n" << d;
     EXPECT_EQ(champ(d, "cles"), 0) << d;
+}
+
+// Walking up into the first boss room shuts its door behind the hero: he
+// cannot walk back down.
+TEST_F(RegleReplay, TheFirstBossRoomShutsBehindTheHero) {
+    partie(1432, 560, nord, 0);
+    std::string d = rejoue("5 UP\n", 160);
+    EXPECT_NE(d.find("\"region\": [1280, 240, 1600, 480]"), std::string::npos) << "in the boss room:\n" << d;
+    d = rejoue("5 UP\n160\n165 DOWN\n", 320);
+    EXPECT_NE(d.find("\"region\": [1280, 240, 1600, 480]"), std::string::npos) << "still in the boss room:\n" << d;
+    EXPECT_LT(champ(d, "y"), 448) << d;
 }
 
 }  // namespace
