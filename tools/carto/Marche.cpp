@@ -35,10 +35,15 @@ bool repousse(sorties::Porte p) {
 const Terrain& Atlas::terrain(int zone) {
     auto i = terrains.find(zone);
     if (i != terrains.end()) return i->second;
-    session.entre(zone, 8, 8);
-    Terrain t = session.releve();
-    session.jeu()->setText(false);
-    session.jeu()->setStop(false);
+    Terrain t;
+    if (session) {
+        session->entre(zone, 8, 8);
+        t = session->releve();
+        session->jeu()->setText(false);
+        session->jeu()->setStop(false);
+    } else {
+        t.zone = zone;   // a zone the test did not make: all wall
+    }
     return terrains.emplace(zone, std::move(t)).first->second;
 }
 
@@ -202,6 +207,10 @@ void Marche::entre(const Terrain& t, int x, int y) {
 }
 
 void Marche::arrive(const Point& p, bool iris, int depuis, int profondeur) {
+    if (zoneArret && p.zone != zoneArret) {
+        sorti = true;
+        return;
+    }
     const Terrain& t = atlas->terrain(p.zone);
     Grille& g = grille(p.zone);
     const Salle r = t.salle(p.x, p.y);
@@ -235,9 +244,18 @@ void Marche::depuis(const Point& p) {
     explore();
 }
 
+bool Marche::sort(const Point& p) {
+    zoneArret = p.zone;
+    sorti = false;
+    arrive(p, false, 0, 0);
+    explore();
+    zoneArret = 0;
+    return sorti;
+}
+
 void Marche::explore() {
     const int dx[4] = {0, 0, -pas, pas}, dy[4] = {-pas, pas, 0, 0};
-    while (!file.empty()) {
+    while (!file.empty() && !sorti) {
         const Point a = file.back();
         file.pop_back();
         const Terrain& t = atlas->terrain(a.zone);

@@ -19,15 +19,23 @@ namespace carto {
 // The zones as the game loads them for the hero's present records.
 class Atlas {
   public:
-    explicit Atlas(Session& s) : session(s) {}
+    explicit Atlas(Session& s) : session(&s) {}
+    // Zones made by hand, for the tests of the walk: nothing is loaded.
+    explicit Atlas(std::map<int, Terrain> t) : session(nullptr), terrains(std::move(t)) {}
     const Terrain& terrain(int zone);
     // The records changed: the zones are loaded again when next asked for.
-    void oublie() { terrains.clear(); }
-    Session& getSession() { return session; }
-
+    void oublie() {
+        if (session) terrains.clear();
+    }
+    // The same, only when the records differ from those the zones were loaded for.
+    void suit(const Etat& e) {
+        if (e != courant) oublie();
+        courant = e;
+    }
   private:
-    Session& session;
+    Session* session;
     std::map<int, Terrain> terrains;
+    Etat courant;
 };
 
 struct Point {
@@ -59,6 +67,9 @@ class Marche {
     void part(const Point& p);
     // Explores from a place the hero already stands on (no trigger fires).
     void depuis(const Point& p);
+
+    // Explores from p only until the hero gets out of p's zone; true when he does.
+    bool sort(const Point& p);
 
     bool vu(int zone, int x, int y) const;
     bool zoneVue(int zone) const;
@@ -102,6 +113,8 @@ class Marche {
     std::vector<Coince> lesCoinces;
     std::vector<std::pair<Point, Point>> lesChutes;
     bool teleporte = false;
+    int zoneArret = 0;   // sort(): the zone to get out of
+    bool sorti = false;
 };
 
 }  // namespace carto

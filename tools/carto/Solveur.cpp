@@ -1,6 +1,7 @@
 #include "Solveur.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "Attaques.h"
@@ -223,23 +224,31 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
 
 void Solveur::cles(int zone, Marche& m) {
     if (zone < 15 || zone > 28) return;
+    std::vector<std::pair<int, int>> essayes;
     for (bool encore = true; encore;) {
         encore = false;
+        // Every key chest in reach is opened, then the walk is made again.
+        std::vector<std::pair<Etape, std::pair<Point, Direction>>> ouvrir;
         const Terrain& t = atlas.terrain(zone);
-        for (int c = 0; c < t.colonnes && !encore; c++)
-            for (int r = 0; r < t.lignes && !encore; r++) {
+        for (int c = 0; c < t.colonnes; c++)
+            for (int r = 0; r < t.lignes; r++) {
                 const int k = t.contenu[c * t.lignes + r];
                 if (t.sol[c * t.lignes + r] != coffreFerme || k < premiereCle || k > derniereCle) continue;
+                if (std::find(essayes.begin(), essayes.end(), std::make_pair(c, r)) != essayes.end()) continue;
                 Etape e{"a key chest", zone, Action::coffre, 0, c, r, 0, {}, {}, {}};
                 Point ou{};
                 Direction d = nord;
                 if (!lieu(e, m, ou, d)) continue;
-                agit(e, ou, d);
-                atlas.oublie();
-                m = Marche(atlas, etat(), ecartes);
-                m.depuis(ici);
-                encore = true;
+                essayes.push_back({c, r});
+                ouvrir.push_back({e, {ou, d}});
             }
+        const Etat avant = etat();
+        for (const auto& o : ouvrir) agit(o.first, o.second.first, o.second.second);
+        if (etat() == avant) return;
+        atlas.oublie();
+        m = Marche(atlas, etat(), ecartes);
+        m.depuis(ici);
+        encore = true;
     }
 }
 
@@ -291,10 +300,13 @@ std::vector<Rapport> Solveur::parcourt() {
             if (!connu) lesCoinces.push_back(c);
         }
         for (const auto& c : m.chutes()) {
+            // One look per room landed in: can he get out of the zone from there?
+            const Salle r = atlas.terrain(c.second.zone).salle(c.second.x, c.second.y);
+            const std::array<int, 3> cle = {c.second.zone, r.g, r.h};
+            if (std::find(chutesVues.begin(), chutesVues.end(), cle) != chutesVues.end()) continue;
+            chutesVues.push_back(cle);
             Marche issue(atlas, avant, ecartes);
-            issue.depuis(c.second);
-            const std::vector<int> z = issue.zonesVues();
-            if (std::none_of(z.begin(), z.end(), [&](int k) { return k != c.second.zone; }))
+            if (!issue.sort(c.second))
                 lesChutes.push_back("the hole at " + lieuTexte(c.first.zone, c.first.x, c.first.y) + " drops into " +
                                     lieuTexte(c.second.zone, c.second.x, c.second.y) + ", which leads nowhere");
         }
@@ -304,13 +316,13 @@ std::vector<Rapport> Solveur::parcourt() {
         if (!present(e)) {
             rapporte(Constat::absent, "not in zone " + std::to_string(e.zone));
             for (const Borne& b : e.gains) donne(session.joueur(), b);
-            atlas.oublie();
+            atlas.suit(etat());
             continue;
         }
         if (!lieu(e, m, ou, d)) {
             rapporte(Constat::horsDePortee, pourquoi(e, m));
             for (const Borne& b : e.gains) donne(session.joueur(), b);
-            atlas.oublie();
+            atlas.suit(etat());
             continue;
         }
         // The place can be reached: it must not be without each of the row's gates.
@@ -337,7 +349,7 @@ std::vector<Rapport> Solveur::parcourt() {
                 rapporte(Constat::rienDonne, decrit(b));
                 donne(session.joueur(), b);
             }
-        atlas.oublie();
+        atlas.suit(etat());
     }
     return rapports;
 }

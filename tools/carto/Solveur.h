@@ -5,6 +5,7 @@
 #ifndef CARTO_SOLVEUR_H
 #define CARTO_SOLVEUR_H
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class Solveur {
     Marche::Ecartes ecartes;
     std::vector<Coince> lesCoinces;
     std::vector<std::string> lesChutes;
+    std::vector<std::array<int, 3>> chutesVues;   // rooms landed in, already looked at
 };
 
 }  // namespace carto
