@@ -1,5 +1,7 @@
 #include "Marche.h"
 
+#include <algorithm>
+
 #include "Jeu.h"
 #include "Joueur.h"
 
@@ -44,10 +46,46 @@ const Terrain& Atlas::terrain(int zone) {
     } else {
         t.zone = zone;   // a zone the test did not make: all wall
     }
+    auto r = rustines.find(zone);
+    if (r != rustines.end()) {
+        for (const auto& k : r->second.murs) t.murs[k.first] = k.second;
+        for (const auto& k : r->second.sol) t.sol[k.first] = k.second;
+    }
     return terrains.emplace(zone, std::move(t)).first->second;
 }
 
-Marche::Marche(Atlas& a, const Etat& e, Ecartes ec) : atlas(&a), etat(e), ecartes(std::move(ec)) {}
+namespace {
+
+bool passable(int m) { return m == murLibre || m == murGlace || m == murEau || m == murVide; }
+
+}  // namespace
+
+void Atlas::installe(Terrain t) {
+    auto i = terrains.find(t.zone);
+    if (i == terrains.end() || i->second.murs.size() != t.murs.size() || i->second.sol.size() != t.sol.size()) {
+        terrains[t.zone] = std::move(t);
+        return;
+    }
+    // Only what opened is kept: a room the deeds shut behind the hero opens
+    // again when he comes back.
+    Terrain& ancien = i->second;
+    Rustine& r = rustines[t.zone];
+    for (size_t k = 0; k < t.murs.size(); k++)
+        if (!passable(ancien.murs[k]) && passable(t.murs[k])) r.murs[(int)k] = ancien.murs[k] = t.murs[k];
+    for (int c = 0; c < t.colonnes; c++)
+        for (int l = 0; l < t.lignes; l++) {
+            const int n = c * t.lignes + l;
+            if (t.sol[n] == ancien.sol[n]) continue;
+            bool ferme = false;
+            for (int q = 0; q < 4; q++) {
+                const int nq = (2 * c + q % 2) * 2 * t.lignes + 2 * l + q / 2;
+                ferme = ferme || (passable(ancien.murs[nq]) && !passable(t.murs[nq]));
+            }
+            if (!ferme) r.sol[n] = ancien.sol[n] = t.sol[n];
+        }
+}
+
+Marche::Marche(Atlas& a, const Etat& e, Ecartes ec) : atlas(&a), etat(e), fiche(e.fiche()), ecartes(std::move(ec)) {}
 
 bool Marche::libre(const Terrain& t, const Etat& e, int x, int y, const Ecartes& ecartes) {
     const int gants = e.objets[invGants];
@@ -58,6 +96,17 @@ bool Marche::libre(const Terrain& t, const Etat& e, int x, int y, const Ecartes&
             const int g = t.gantsPour(pas * qx, pas * qy);
             if (g < 0 || g > gants) return false;
         }
+    // A room that shut behind him on his way in.
+    if (!t.fermetures.empty()) {
+        const Salle r = t.salle(x, y);
+        for (const Fermeture& f : t.fermetures) {
+            if (f.salle.g != r.g || f.salle.h != r.h) continue;
+            for (int qx = x / pas; qx <= (x + 15) / pas; qx++)
+                for (int qy = (y + 8) / pas; qy <= (y + 23) / pas; qy++)
+                    if (std::find(f.quarts.begin(), f.quarts.end(), qx * 2 * t.lignes + qy) != f.quarts.end())
+                        return false;
+        }
+    }
     for (const Personne& p : t.personnes) {
         bool ecarte = false;
         for (const auto& k : ecartes) ecarte = ecarte || (k.first == t.zone && k.second == p.id);
@@ -137,7 +186,6 @@ Marche::Suite Marche::evalue(const Terrain& t, int x, int y) {
         return s;
     }
     bool recule = false;
-    const sorties::Fiche fiche = etat.fiche();
     sorties::parcours(
         t.zone, t.largeur, t.hauteur,
         [&](int& px, int& py, int& g, int& h, int& b) { px = x, py = y, g = r.g, h = r.h, b = r.b; },
@@ -206,12 +254,26 @@ void Marche::entre(const Terrain& t, int x, int y) {
     }
 }
 
-void Marche::arrive(const Point& p, bool iris, int depuis, int profondeur) {
-    if (zoneArret && p.zone != zoneArret) {
+void Marche::arrive(const Point& q, bool iris, int depuis, int profondeur) {
+    if (zoneArret && q.zone != zoneArret) {
         sorti = true;
         return;
     }
-    const Terrain& t = atlas->terrain(p.zone);
+    const Terrain& t = atlas->terrain(q.zone);
+    Point p = q;
+    // A room that shuts as he comes in moves him out of the doorway first.
+    const Salle s0 = t.salle(p.x, p.y);
+    for (const Fermeture& f : t.fermetures) {
+        if (f.salle.g != s0.g || f.salle.h != s0.h) continue;
+        bool dedans = false;
+        for (int qx = p.x / pas; qx <= (p.x + 15) / pas; qx++)
+            for (int qy = (p.y + 8) / pas; qy <= (p.y + 23) / pas; qy++)
+                dedans = dedans || std::find(f.quarts.begin(), f.quarts.end(), qx * 2 * t.lignes + qy) != f.quarts.end();
+        if (dedans) {
+            p.x += f.dx;
+            p.y += f.dy;
+        }
+    }
     Grille& g = grille(p.zone);
     const Salle r = t.salle(p.x, p.y);
     if (!dansRegion(r, p.x, p.y) || !libre(t, etat, p.x, p.y, ecartes)) {
@@ -255,11 +317,19 @@ bool Marche::sort(const Point& p) {
 
 void Marche::explore() {
     const int dx[4] = {0, 0, -pas, pas}, dy[4] = {-pas, pas, 0, 0};
+    int zone = -1;
+    const Terrain* pt = nullptr;
+    Grille* pg = nullptr;
     while (!file.empty() && !sorti) {
         const Point a = file.back();
         file.pop_back();
-        const Terrain& t = atlas->terrain(a.zone);
-        Grille& g = grille(a.zone);
+        if (a.zone != zone) {
+            zone = a.zone;
+            pt = &atlas->terrain(zone);
+            pg = &grille(zone);
+        }
+        const Terrain& t = *pt;
+        Grille& g = *pg;
         const Salle r = t.salle(a.x, a.y);
         for (int k = 0; k < 4; k++) {
             const int x = a.x + dx[k], y = a.y + dy[k];

@@ -27,6 +27,10 @@ class Atlas {
     void oublie() {
         if (session) terrains.clear();
     }
+    // The zone as it stands in the live game, once the hero has opened things
+    // in it. What changed is laid again over every later load of the zone:
+    // what the hero opened he can open again.
+    void installe(Terrain t);
     // The same, only when the records differ from those the zones were loaded for.
     void suit(const Etat& e) {
         if (e != courant) oublie();
@@ -36,6 +40,10 @@ class Atlas {
     Session* session;
     std::map<int, Terrain> terrains;
     Etat courant;
+    struct Rustine {
+        std::map<int, int> murs, sol;
+    };
+    std::map<int, Rustine> rustines;
 };
 
 struct Point {
@@ -105,6 +113,7 @@ class Marche {
 
     Atlas* atlas;
     Etat etat;
+    sorties::Fiche fiche;
     Ecartes ecartes;
     std::map<int, Grille> grilles;
     std::vector<Point> file;

@@ -1,7 +1,10 @@
 #include "Solveur.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <array>
+#include <set>
 #include <cstdlib>
 
 #include "Attaques.h"
@@ -10,6 +13,10 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "level/Fissures.h"
+#include "level/Interrupteurs.h"
+#include "level/Portes.h"
+#include "level/Torches.h"
 
 namespace carto {
 
@@ -174,33 +181,8 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
         case Action::vaincre:
         case Action::nettoyer: {
             Monde* monde = j->getMonde();
-            const int g = monde->regionValue(0), hh = monde->regionValue(1), dd = monde->regionValue(2),
-                      b = monde->regionValue(3);
-            const std::vector<int> coups = attaques(etat());
-            for (int tour = 0; tour < 40; tour++) {
-                bool vivant = false;
-                const int vidages = j->getVidages();
-                for (Ennemi* en = j->getListeEnnemis()->getSuivant(); en && j->getVidages() == vidages;
-                     en = en->getSuivant()) {
-                    if (en->getVie() <= 0 || en->getX() >= dd || en->getX() + en->getW() <= g || en->getY() >= b ||
-                        en->getY() + en->getH() <= hh)
-                        continue;
-                    vivant = true;
-                    for (int c : coups) {
-                        if (en->getEffet(c) != 2) continue;
-                        SDL_Rect* z = en->getZonesVulnerables() ? en->getZonesVulnerables()->getZone() : nullptr;
-                        const int cx = en->getX() + (z ? z->x + z->w / 2 : en->getW() / 2);
-                        const int cy = en->getY() + (z ? z->y + z->h / 2 : en->getH() / 2);
-                        en->setInvincible(0);
-                        j->tueEnnemi(cx, cy, c, 999, nord);
-                        break;
-                    }
-                    if (j->getVidages() != vidages) break;
-                    if (en->getVie() > 0 && en->getEnnId() == 75) en->capture();
-                }
-                ferme();
-                if (!vivant) break;
-            }
+            combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
+            ferme();
             // What the fight left: hearts, keys, the relic.
             for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
                 if (o->getVie() != 0 && (o->getType() == objReceptacle || o->getType() == objCle ||
@@ -222,34 +204,220 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
     return fermes;
 }
 
-void Solveur::cles(int zone, Marche& m) {
-    if (zone < 15 || zone > 28) return;
-    std::vector<std::pair<int, int>> essayes;
-    for (bool encore = true; encore;) {
-        encore = false;
-        // Every key chest in reach is opened, then the walk is made again.
-        std::vector<std::pair<Etape, std::pair<Point, Direction>>> ouvrir;
-        const Terrain& t = atlas.terrain(zone);
-        for (int c = 0; c < t.colonnes; c++)
-            for (int r = 0; r < t.lignes; r++) {
-                const int k = t.contenu[c * t.lignes + r];
-                if (t.sol[c * t.lignes + r] != coffreFerme || k < premiereCle || k > derniereCle) continue;
-                if (std::find(essayes.begin(), essayes.end(), std::make_pair(c, r)) != essayes.end()) continue;
-                Etape e{"a key chest", zone, Action::coffre, 0, c, r, 0, {}, {}, {}};
-                Point ou{};
-                Direction d = nord;
-                if (!lieu(e, m, ou, d)) continue;
-                essayes.push_back({c, r});
-                ouvrir.push_back({e, {ou, d}});
-            }
-        const Etat avant = etat();
-        for (const auto& o : ouvrir) agit(o.first, o.second.first, o.second.second);
-        if (etat() == avant) return;
-        atlas.oublie();
-        m = Marche(atlas, etat(), ecartes);
-        m.depuis(ici);
-        encore = true;
+namespace {
+
+// What a tile is to the rules that open things, looked up by tile number.
+enum : unsigned char { rienA = 0, porte = 1, porteBoss = 2, fissure = 4 };
+const int nombreTuiles = 5000;
+
+const std::vector<unsigned char>& sortes() {
+    static const std::vector<unsigned char> t = [] {
+        std::vector<unsigned char> v(nombreTuiles, rienA);
+        auto met = [&](const std::vector<int>& l, unsigned char s, bool deux) {
+            for (int n : l)
+                for (int k = 0; k <= (deux ? 1 : 0); k++)
+                    if (n + k >= 0 && n + k < nombreTuiles) v[n + k] |= s;
+        };
+        const niveau::TuilesPortes& p = niveau::tuilesPortes();
+        met(p.boss, porteBoss, true);
+        met(p.hautes, porte, true);
+        met(p.basses, porte, true);
+        met(p.gauches, porte, false);
+        met(p.droites, porte, false);
+        const niveau::TuilesFissures& f = niveau::tuilesFissures();
+        met(f.sols, fissure, false);
+        met(f.hautesDoubles, fissure, true);
+        met(f.bassesDoubles, fissure, true);
+        met(f.hautesSimples, fissure, false);
+        met(f.bassesSimples, fissure, false);
+        met(f.gauches, fissure, false);
+        met(f.droites, fissure, false);
+        met({niveau::rocherH, niveau::rocherV}, fissure, true);
+        return v;
+    }();
+    return t;
+}
+
+unsigned char sorte(int tuile) { return tuile >= 0 && tuile < nombreTuiles ? sortes()[tuile] : rienA; }
+
+}  // namespace
+
+// One thing to open: where the hero stands for it, and how.
+struct Solveur::Geste {
+    enum Genre { pas, coup, salle, coffre, cle } genre;
+    int x, y;            // the hero
+    Direction d;
+    int cx, cy;          // the cell acted on (pixels)
+    int attaque;
+};
+
+std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, const Etat& e) {
+    std::vector<Geste> v;
+    const int z = t.zone;
+    const bool donjon = z >= 15 && z <= 28;
+    std::set<int> vues;   // cells already taken
+    auto prend = [&](int cx, int cy) { return vues.insert((cx / 16) * t.lignes + cy / 16).second; };
+    const int petites = donjon ? e.cles[z - 15][clePetite] : 0;
+    const bool boss = donjon && e.cles[z - 15][cleBoss];
+    const bool bombes = e.objets[invBombes] != 0;
+    const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
+    Point ou{};
+    m.cherche(z, [&](int x, int y) {
+        // A step of 2 pixels each way: the door rule reads (box x + 7, box y + 8).
+        const int pasX[4] = {0, 0, -2, 2}, pasY[4] = {-2, 2, 0, 0};
+        for (int k = 0; k < 4 && donjon; k++) {
+            const int px = x + pasX[k] + 7, py = y + 8 + pasY[k] + 8;
+            const unsigned char so = sorte(t.tuile(px, py));
+            const bool ouvrable = (so & porteBoss) ? boss : ((so & porte) != 0 && petites > 0);
+            if (ouvrable && prend(px, py))
+                v.push_back({Geste::pas, x, y, (Direction)k, px, py, 0});
+        }
+        // A floor switch under the step's probe (box x + 8, box y + 4).
+        if (donjon && t.tuile(x + 8, y + 12) == niveau::interrupteurLeve && prend(x + 8, y + 12))
+            v.push_back({Geste::pas, x, y, sud, x + 8, y + 12, -1});
+        for (Direction k : {nord, sud, ouest, est}) {
+            int px = 0, py = 0;
+            sonde(x, y, k, px, py);
+            const int tu = t.tuile(px, py);
+            if (bombes && (sorte(tu) & fissure) && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueExplosion});
+            else if (feu && tu == niveau::torcheEteinte && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
+            else if (k == nord && tu == coffreFerme && t.contenuEn(px, py) >= premiereCle &&
+                     t.contenuEn(px, py) <= derniereCle && prend(px, py))
+                v.push_back({Geste::coffre, x, y, nord, px, py, 0});
+        }
+        for (const Chose& c : t.choses)
+            if (c.type == objCle && x < c.x + c.w - 2 && c.x + 2 < x + 16 && y + 8 < c.y + c.h - 2 && c.y + 2 < y + 20 &&
+                prend(c.x, c.y))
+                v.push_back({Geste::cle, x, y, sud, c.x, c.y, 0});
+        return false;
+    }, ou);
+    // Rooms whose door opens once their enemies are beaten.
+    for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
+        if (r.zone != z || r.genre != niveau::Ouverture::nettoyee || t.tuile(r.sonde.x, r.sonde.y) != r.fermee) continue;
+        Point dans{};
+        if (m.cherche(z, [&](int x, int y) {
+                const Salle s = t.salle(x, y);
+                return s.g == r.gauche && s.h == r.haut;
+            }, dans) && prend(r.sonde.x, r.sonde.y))
+            v.push_back({Geste::salle, dans.x, dans.y, sud, r.sonde.x, r.sonde.y, 0});
     }
+    return v;
+}
+
+void Solveur::combat(int g, int h, int d, int b) {
+    Jeu* j = session.jeu();
+    const std::vector<int> coups = attaques(etat());
+    for (int tour = 0; tour < 40; tour++) {
+        bool vivant = false;
+        const int vidages = j->getVidages();
+        for (Ennemi* en = j->getListeEnnemis()->getSuivant(); en && j->getVidages() == vidages; en = en->getSuivant()) {
+            if (en->getVie() <= 0 || en->getX() >= d || en->getX() + en->getW() <= g || en->getY() >= b ||
+                en->getY() + en->getH() <= h)
+                continue;
+            vivant = true;
+            for (int c : coups) {
+                if (en->getEffet(c) != 2) continue;
+                SDL_Rect* z = en->getZonesVulnerables() ? en->getZonesVulnerables()->getZone() : nullptr;
+                const int cx = en->getX() + (z ? z->x + z->w / 2 : en->getW() / 2);
+                const int cy = en->getY() + (z ? z->y + z->h / 2 : en->getH() / 2);
+                en->setInvincible(0);
+                j->tueEnnemi(cx, cy, c, 999, nord);
+                break;
+            }
+            if (j->getVidages() != vidages) break;
+            if (en->getVie() > 0 && en->getEnnId() == 75) en->capture();
+        }
+        session.fermeTextes();
+        if (!vivant) break;
+    }
+}
+
+bool Solveur::ouvre(Marche& m) {
+    bool change = false;
+    const Etat depart = etat();
+    // Each zone's deeds use the copies made for the records at the start; the
+    // zones are loaded again once, at the end, if the records changed.
+    std::vector<Terrain> vifs;
+    for (int z : m.zonesVues()) {
+        const Terrain& t = atlas.terrain(z);
+        std::vector<Geste> v;
+        for (const Geste& g : gestes(t, m, etat()))
+            if (!futiles.count({z, g.cx / 16, g.cy / 16})) v.push_back(g);
+        if (v.empty()) continue;
+        const Etat avant = etat();
+        Jeu* j = session.jeu();
+        Joueur* h = session.joueur();
+        Monde* monde = j->getMonde();
+        if (j->getZone() != z || session.chargements() != vif) session.entre(z, v[0].x, v[0].y);
+        session.fermeTextes();
+        bool utile = false;
+        for (const Geste& g : v) {
+            h->setX(g.x);
+            h->setY(g.y);
+            h->setDirection(g.d);
+            // A new region only for another room: the room reset would put
+            // back what the last deeds there pressed.
+            const Salle r = t.salle(g.x, g.y);
+            if (r.g != monde->regionValue(0) || r.h != monde->regionValue(1)) {
+                monde->detRegion(z);
+                session.fermeTextes();
+            }
+            const Etat e0 = etat();
+            const int tuile = monde->motifValue(g.cx, g.cy);
+            switch (g.genre) {
+                case Geste::pas:
+                    if (g.attaque < 0) j->testInterrupteur(g.cx, g.cy);
+                    else j->ouvrePorteDonjon(g.cx - 7, g.cy - 8);
+                    break;
+                case Geste::coup:
+                    j->testEpee(g.cx / 16 * 16, g.cy / 16 * 16, 16, 16, g.attaque, 1, g.d);
+                    break;
+                case Geste::coffre:
+                    j->lire();
+                    break;
+                case Geste::cle:
+                    j->testRamasse(g.x, g.y + 8, 16, 16);
+                    break;
+                case Geste::salle:
+                    combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
+                    j->testAnim();
+                    break;
+            }
+            session.fermeTextes();
+            // A deed that changed nothing is not tried again while the records stay.
+            if (getenv("DBGG")) {
+                const Etat e1 = etat();
+                std::string d;
+                for (int r = 0; r < 15; r++) for (int k = 0; k < 35; k++) if (e1.coffres[r][k] != e0.coffres[r][k]) d += " f" + std::to_string(r) + "," + std::to_string(k) + "=" + std::to_string(e1.coffres[r][k]);
+                for (int r = 0; r < 14; r++) for (int k = 0; k < 4; k++) if (e1.cles[r][k] != e0.cles[r][k]) d += " k" + std::to_string(r) + "," + std::to_string(k);
+                if (e1.avancement != e0.avancement) d += " av";
+                for (int k = 0; k < 15; k++) if (e1.objets[k] != e0.objets[k]) d += " o" + std::to_string(k);
+                if (e1.epee != e0.epee) d += " ep";
+                if (e1.malediction != e0.malediction) d += " mal";
+                for (int k = 0; k < 3; k++) if (e1.melodies[k] != e0.melodies[k]) d += " m" + std::to_string(k);
+                if (e1 != e0 && d.empty()) d = " other";
+                std::fprintf(stderr, "G z%d k%d (%d,%d) %d->%d%s\n", z, (int)g.genre, g.cx, g.cy, tuile, monde->motifValue(g.cx, g.cy), d.c_str());
+            }
+            if (etat() != e0 || monde->motifValue(g.cx, g.cy) != tuile) utile = true;
+            else futiles.insert({z, g.cx / 16, g.cy / 16});
+        }
+        vif = session.chargements();
+        if (etat() != avant) change = true;
+        if (!utile || etat() != avant) continue;
+        vifs.push_back(session.releve());
+        if (getenv("DBGG")) std::fprintf(stderr, "I z%d live %d copy %d\n", z, session.jeu()->getZone(), vifs.back().tuile(784, 388));
+        vif = session.chargements();
+        change = true;
+    }
+    if (etat() != depart) {
+        futiles.clear();
+        atlas.suit(etat());
+    } else {
+        for (Terrain& t : vifs) atlas.installe(std::move(t));
+    }
+    return change;
 }
 
 bool Solveur::present(const Etape& e) {
@@ -292,7 +460,14 @@ std::vector<Rapport> Solveur::parcourt() {
 
         Marche m(atlas, avant, ecartes);
         m.depuis(ici);
-        cles(e.zone, m);
+        int tours = 0;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int tour = 0; tour < 80 && ouvre(m); tour++) {
+            m = Marche(atlas, etat(), ecartes);
+            m.depuis(ici);
+            tours++;
+        }
+        std::fprintf(stderr, "DBG leg %d rounds %d %.0f ms\n", n, tours, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         avant = etat();
         for (const Coince& c : m.coinces()) {
             bool connu = false;

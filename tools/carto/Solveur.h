@@ -6,6 +6,7 @@
 #define CARTO_SOLVEUR_H
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,22 @@ class Solveur {
     bool present(const Etape& e);
     bool lieu(const Etape& e, const Marche& m, Point& ou, Direction& d);
     std::vector<int> agit(const Etape& e, const Point& ou, Direction d);
-    void cles(int zone, Marche& m);
+    struct Geste;
+    std::vector<Geste> gestes(const Terrain& t, const Marche& m, const Etat& e);
+    // Opens what the hero can open in the zones he reaches, each through the
+    // game's own rule in the live game: locked doors with his keys, floor
+    // switches, cracks and rocks with bombs, torches with fire, key chests and
+    // keys, the doors of rooms whose enemies he beats. True when anything changed.
+    bool ouvre(Marche& m);
+    void combat(int g, int h, int d, int b);
     std::string pourquoi(const Etape& e, const Marche& m) const;
     Etat etat();
 
     Session& session;
     Atlas atlas;
     Point ici;
+    int vif = -1;
+    std::set<std::array<int, 3>> futiles;   // zone and cell of deeds that opened nothing   // the session's load count when its zone was last copied
     Marche::Ecartes ecartes;
     std::vector<Coince> lesCoinces;
     std::vector<std::string> lesChutes;

@@ -1,5 +1,6 @@
 #include "Terrain.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -103,6 +104,7 @@ Joueur* Session::joueur() { return p.jeu->getJoueur(); }
 
 void Session::entre(int zone, int x, int y, Direction d) {
     Jeu* j = p.jeu;
+    nChargements++;
     j->setText(false);
     j->setStop(false);
     j->setTransition(false);
@@ -156,22 +158,56 @@ Terrain Session::releve() {
     for (Caisse* e = j->getListeCaisses()->getSuivant(); e; e = e->getSuivant())
         if (e->getVie() != 0) t.caisses.push_back({e->getX(), e->getY(), 16, 16});
 
-    // The region of each room, as the game works it out for a hero standing there.
+    // The region of each room, as the game works it out for a hero standing
+    // there. Entering a room runs its events: what they open stays open in the
+    // copy; what they shut is kept as a closing of that room, and the live
+    // grids are put back before the next room.
     if (!t.dehors()) {
         Joueur* h = joueur();
         const int x0 = h->getX(), y0 = h->getY();
         t.salleLignes = (t.hauteur + salleH - 1) / salleH;
         const int colonnesSalles = (t.largeur + salleL - 1) / salleL;
+        const std::vector<int> murs0 = t.murs, sol0 = t.sol;
         for (int i = 0; i < colonnesSalles; i++)
             for (int k = 0; k < t.salleLignes; k++) {
                 h->setX(salleL * i + 8);
                 h->setY(salleH * k + 8);
                 m->detRegion(t.zone);
-                t.salles.push_back({m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)});
+                const Salle r{m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)};
+                t.salles.push_back(r);
+                Fermeture f{r, {}, h->getX() - (salleL * i + 8), h->getY() - (salleH * k + 8)};
+                // Door cells lie in the walls round the region.
+                const int c0 = std::max(0, r.g / 16 - 2), c1 = std::min(t.colonnes, r.d / 16 + 2);
+                const int r0 = std::max(0, r.h / 16 - 2), r1 = std::min(t.lignes, r.b / 16 + 2);
+                // Only cells whose walls changed count: the room reset puts
+                // switches and blocks back without touching the walls.
+                for (int c = c0; c < c1; c++)
+                    for (int l = r0; l < r1; l++) {
+                        const int n = c * t.lignes + l;
+                        bool bouge = false;
+                        for (int q = 0; q < 4; q++) {
+                            const int qx = 2 * c + q % 2, qy = 2 * l + q / 2, nq = qx * 2 * t.lignes + qy;
+                            const int mur = m->murValue(8 * qx, 8 * qy);
+                            if (mur == murs0[nq]) continue;
+                            bouge = true;
+                            const bool ferme = mur != murLibre && mur != murGlace && mur != murEau && mur != murVide;
+                            if (ferme) f.quarts.push_back(nq);
+                            else t.murs[nq] = mur;
+                            m->setMurs(qx, qy, murs0[nq]);
+                        }
+                        const int motif = m->motifValue(16 * c, 16 * l);
+                        if (motif == sol0[n]) continue;
+                        if (bouge && f.quarts.empty()) t.sol[n] = motif;
+                        m->setMap(c, l, sol0[n]);
+                    }
+                for (int nq : f.quarts) t.murs[nq] = murs0[nq];
+                const bool connue = std::any_of(t.fermetures.begin(), t.fermetures.end(), [&](const Fermeture& k) {
+                    return k.salle.g == r.g && k.salle.h == r.h;
+                });
+                if (!f.quarts.empty() && !connue) t.fermetures.push_back(f);
             }
         h->setX(x0);
         h->setY(y0);
-        m->detRegion(t.zone);
         j->setText(false);
         j->setStop(false);
     }

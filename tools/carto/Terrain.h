@@ -45,6 +45,14 @@ struct Salle {
 // Wall codes of the hero's step test.
 enum : int { murVide = -1, murLibre = 0, murPlein = 1, murEau = 12, murGlace = 13 };
 
+// Wall cells that a room event shuts behind the hero as he enters the room
+// (a boss room before its boss is beaten): walls only while he is inside.
+struct Fermeture {
+    Salle salle;
+    std::vector<int> quarts;   // [qx * 2 * lignes + qy]
+    int dx, dy;                // how far the rule moves a hero standing in the doorway
+};
+
 class Terrain {
   public:
     int zone = 0, largeur = 0, hauteur = 0;
@@ -59,6 +67,7 @@ class Terrain {
     std::vector<Chose> choses;
     std::vector<Bete> betes;
     std::vector<Boite> caisses;
+    std::vector<Fermeture> fermetures;
 
     bool dehors() const { return zone <= 14; }
     // Outside the zone reads as a wall.
@@ -91,11 +100,14 @@ class Session {
     std::vector<int> fermeTextes();
     // Runs n frames of play with no key held, closing the texts that open.
     std::vector<int> joue(int n);
+    // Grows with each zone loaded.
+    int chargements() const { return nChargements; }
 
   private:
     std::string dossier;
     std::string ancien;
     Programme p;
+    int nChargements = 0;
 };
 
 }  // namespace carto
