@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -138,6 +139,29 @@ std::string entites(Jeu* j) {
     return s;
 }
 
+std::string tableau(int n, const std::function<int(int)>& valeur) {
+    std::string s = "[";
+    for (int i = 0; i < n; i++) s += (i ? ", " : "") + std::to_string(valeur(i));
+    return s + "]";
+}
+
+// What the hero owns, as the pause menu and the slot file hold it.
+std::string inventaire(Joueur* h) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string s = "  \"inventory\": {\"epee\": " + n(h->getEpee()) + ", \"bouclier\": " + n(h->getBouclier()) +
+                    ", \"tunique\": " + n(h->getTunique()) +
+                    ", \"objets\": " + tableau(NB_INVENTAIRE, [h](int i) { return h->hasObjet(i); }) +
+                    ", \"bouteilles\": " + tableau(3, [h](int i) { return h->hasBouteille(i); });
+    s += ", \"cles\": [";
+    for (int d = 0; d < 14; d++) s += (d ? ", " : "") + tableau(4, [h, d](int j) { return h->getCle(d, j); });
+    s += "], \"graals\": " + tableau(5, [h](int i) { return h->hasCristal(i) ? 1 : 0; }) +
+         ", \"rubis\": " + n(h->getRubis()) + ", \"rubisMax\": " + n(h->getRubisMax()) +
+         ", \"fleches\": " + n(h->getFleche()) + ", \"bombes\": " + n(h->getBombe()) +
+         ", \"melodies\": " + tableau(3, [h](int i) { return h->hasMelodie(i) ? 1 : 0; }) +
+         ", \"bestiaire\": " + n(h->nbEnnemis()) + "},\n";
+    return s;
+}
+
 std::string etat(Programme& p, int frame) {
     Jeu* j = p.jeu;
     Joueur* h = j->getJoueur();
@@ -153,8 +177,9 @@ std::string etat(Programme& p, int frame) {
              ", \"magieMax\": " + std::to_string(h->getMagieMax()) + ", \"rubis\": " + std::to_string(h->getRubis()) +
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
              ", \"avancement\": " + std::to_string(h->getAvancement()) + "},\n";
+        s += inventaire(h);
     } else {
-        s += "  \"hero\": null,\n";
+        s += "  \"hero\": null,\n  \"inventory\": null,\n";
     }
     s += "  \"flags\": {\"stop\": " + booleen(j->getStop()) + ", \"transition\": " + booleen(j->getTransition()) +
          ", \"menu\": " + booleen(j->getMenu()) + ", \"text\": " + booleen(j->getText()) + "},\n";
