@@ -14,8 +14,10 @@
 
 #include "Audio.h"
 #include "Caisse.h"
+#include "Carte.h"
 #include "Capture.h"
 #include "Ennemi.h"
+#include "Encyclopedie.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
@@ -156,7 +158,6 @@ std::string inventaire(Joueur* h) {
     for (int d = 0; d < 14; d++) s += (d ? ", " : "") + tableau(4, [h, d](int j) { return h->getCle(d, j); });
     s += "], \"graals\": " + tableau(5, [h](int i) { return h->hasCristal(i) ? 1 : 0; }) +
          ", \"rubis\": " + n(h->getRubis()) + ", \"rubisMax\": " + n(h->getRubisMax()) +
-         ", \"fleches\": " + n(h->getFleche()) + ", \"bombes\": " + n(h->getBombe()) +
          ", \"melodies\": " + tableau(3, [h](int i) { return h->hasMelodie(i) ? 1 : 0; }) +
          ", \"bestiaire\": " + n(h->nbEnnemis()) + "},\n";
     return s;
@@ -176,7 +177,9 @@ std::string etat(Programme& p, int frame) {
              ", \"vieMax\": " + std::to_string(h->getVieMax()) + ", \"magie\": " + std::to_string(h->getMagie()) +
              ", \"magieMax\": " + std::to_string(h->getMagieMax()) + ", \"rubis\": " + std::to_string(h->getRubis()) +
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
-             ", \"avancement\": " + std::to_string(h->getAvancement()) + "},\n";
+             ", \"avancement\": " + std::to_string(h->getAvancement()) +
+             ", \"fleche\": " + std::to_string(h->getFleche()) + ", \"bombe\": " + std::to_string(h->getBombe()) +
+             "},\n";
         s += inventaire(h);
     } else {
         s += "  \"hero\": null,\n  \"inventory\": null,\n";
@@ -185,6 +188,8 @@ std::string etat(Programme& p, int frame) {
          ", \"menu\": " + booleen(j->getMenu()) + ", \"text\": " + booleen(j->getText()) + "},\n";
     s += "  \"text\": " + std::to_string(j->getText() ? j->getTexte()->getId() : 0) + ",\n";
     s += "  \"camera\": [" + std::to_string(j->getPhg(0)) + ", " + std::to_string(j->getPhg(1)) + "],\n";
+    s += "  \"screens\": {\"mapFloor\": " + std::to_string(p.carte->getNiveau()) +
+         ", \"bookPage\": " + std::to_string(p.encyclopedie->getPage()) + "},\n";
     if (m) {
         s += "  \"region\": [" + std::to_string(m->regionValue(0)) + ", " + std::to_string(m->regionValue(1)) + ", " +
              std::to_string(m->regionValue(2)) + ", " + std::to_string(m->regionValue(3)) + "],\n";
