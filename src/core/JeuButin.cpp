@@ -5,20 +5,10 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Statut.h"
 
 namespace {
-
-// Items by typeObjet.
-const int objetRubis20 = 3;
-const int objetCoeur = 4;
-const int objetFleches = 5;
-const int objetBombe = 6;
-const int objetPetiteMagie = 7;
-const int objetGrandeMagie = 8;
-const int objetCle = 13;
-const int objetUlmarch = 14;
-const int objetReceptacle = 16;
 
 const int bossFinal = 50;
 const int poulet = 52;
@@ -47,11 +37,11 @@ const SalleCle sallesCle[] = {
 
 bool Jeu::estUtile(int type) {
     Joueur* j = joueur;
-    if (type >= 1 && type <= objetRubis20) return j->getRubis() < j->getRubisMax();
-    if (type == objetCoeur) return j->getVie() < j->getVieMax();
-    if (type == objetFleches) return j->hasObjet(invArc) && j->getFleche() < j->getFlecheMax();
-    if (type == objetBombe) return j->hasObjet(invBombes) && j->getBombe() < j->getBombeMax();
-    if (type == objetPetiteMagie || type == objetGrandeMagie)
+    if (type >= objRubis1 && type <= objRubis20) return j->getRubis() < j->getRubisMax();
+    if (type == objCoeur) return j->getVie() < j->getVieMax();
+    if (type == objFleches) return j->hasObjet(invArc) && j->getFleche() < j->getFlecheMax();
+    if (type == objBombe) return j->hasObjet(invBombes) && j->getBombe() < j->getBombeMax();
+    if (type == objPetiteMagie || type == objGrandeMagie)
         return j->hasObjet(invLanterne) && j->getMagie() < j->getMagieMax();
     return true;
 }
@@ -70,8 +60,8 @@ void Jeu::donneObjet(Ennemi* ennemi) {
         }
         audio->playSpecial(specialEpee);
         if (statut) statut->setJauge(false);
-        if (zone < 28) objet = objetReceptacle;
-        else if (zone == 28) objet = objetUlmarch;
+        if (zone < 28) objet = objReceptacle;
+        else if (zone == 28) objet = objUlmarch;
     } else {
         const int r = tirage(12);
         const int slot = r < 4 ? 0 : r < 7 ? 1 : r < 9 ? 2 : -1;
@@ -85,7 +75,7 @@ void Jeu::donneObjet(Ennemi* ennemi) {
         const bool gagne = s.condition == typeHuit ? ennemi->getEnnId() == 8
                            : s.condition == quatreRestants ? nbEnnemis() == 4
                                                            : nbEnnemis() == 0;
-        if (gagne) objet = objetCle;
+        if (gagne) objet = objCle;
     }
 
     if (objet)

@@ -9,6 +9,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Plateforme.h"
 #include "Snipe.h"
 
@@ -248,8 +249,8 @@ int Jeu::coupeBuisson(int x, int y, int type) {
     else monde->setValeur(x, y, p->coupe, -1, 0, 0);
     ajouteProjectile(p->piece, nord, gauche - 5, haut - 13, 0);
 
-    // The loot of a plant: 1 a dreel, 2 a heart, 3 arrows, 4 a bomb, 5 magic.
-    static const int lots[] = {0, 1, 4, 5, 6, 7};
+    // The loot of a plant, by the draw; 0 and 6 and above give nothing.
+    static const int lots[] = {0, objRubis1, objCoeur, objFleches, objBombe, objPetiteMagie};
     const int r = tirage(p->diviseur);
     if (r >= 1 && r <= 5 && estUtile(lots[r])) ajouteObjet(lots[r], gauche, haut, 0, 0);
     return 1;

@@ -8,6 +8,7 @@
 #include "Ennemi.h"
 #include "Objet.h"
 #include "Projectile.h"
+#include "Snipe.h"
 #include "ZonePartie.h"
 
 namespace {
@@ -233,6 +234,29 @@ TEST(Combat, TheOrbNeverRaisesABlockOverTheHero) {
         EXPECT_EQ(p.m()->motifValue(16 * k.c, 16 * k.r), c.permute ? 1348 : 1346);
         EXPECT_EQ(orbe->getInvincible(), 1) << "hit all the same";
         EXPECT_GT(orbe->getVie(), 0);
+    }
+}
+
+TEST(Combat, ABladeSendsBackAShotAroundItsCentre) {
+    struct Cas {
+        int epee, px, py;
+        bool renvoye;
+    };
+    const Cas cas[] = {
+        {2, 93, 93, true},     // a 16 x 16 shot centred on (100, 100) covers 92..107
+        {2, 107, 107, true},
+        {2, 108, 100, false},
+        {2, 100, 91, false},
+        {1, 100, 100, false},  // a first sword cannot send anything back
+    };
+    for (const Cas& c : cas) {
+        Champ p;
+        p.j()->setEpee(c.epee);
+        p.jeu.ajouteSnipe(snipeBoule, 100, 100, 1, 0);
+        Snipe* s = p.jeu.getListeSnipes()->getSuivant();
+        EXPECT_EQ(p.jeu.testEpee(c.px, c.py, 1, 1, attaqueEpee, 1, ouest), c.renvoye ? 1 : 0) << c.px << "," << c.py;
+        EXPECT_EQ(s->getRenvoye(), c.renvoye);
+        if (c.renvoye) EXPECT_EQ(p.jeu.renvoieProj(c.px, c.py, est), 0) << "only once";
     }
 }
 

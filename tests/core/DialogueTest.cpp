@@ -258,10 +258,15 @@ TEST(Dialogue, EachGuardStepsAsideWhenHisTextCloses) {
         Piece p(43);
         p.jeu.ajoutePnj(49, 192, 96, 241);
         p.jeu.ajoutePnj(50, 112, 96, 242);
-        p.ferme(id);
         Pnj* premier = p.jeu.getListePnjs()->getSuivant();
+        Pnj* second = premier->getSuivant();
+        premier->setImmo(true);
+        second->setImmo(true);
+        p.ferme(id);
         EXPECT_EQ(premier->getMessage(), id == 243 ? 50 : 241);
-        EXPECT_EQ(premier->getSuivant()->getMessage(), id == 244 ? 50 : 242);
+        EXPECT_EQ(second->getMessage(), id == 244 ? 50 : 242);
+        EXPECT_EQ(premier->getImmo(), id != 243);
+        EXPECT_EQ(second->getImmo(), id != 244);
     }
     Piece vide(43);
     EXPECT_EQ(vide.ferme(244), 0) << "no guard there: nothing to move";
