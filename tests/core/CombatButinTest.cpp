@@ -3,7 +3,10 @@
 
 #include "Attaques.h"
 #include "Ennemi.h"
+#include "Audio.h"
 #include "Objet.h"
+#include "Plateforme.h"
+#include "Statut.h"
 #include "ZonePartie.h"
 
 namespace {
@@ -84,6 +87,75 @@ TEST(Butin, InZone16OnlyTheGuardsKindWinsTheKey) {
         s.ennemi(1, 2000, 300);   // another still alive: the count plays no part here
         s.tue(s.ennemi(type, 2100, 300));
         EXPECT_EQ(s.cles(), type == 8 ? 1 : 0) << type;
+    }
+}
+
+// Seeds whose first draw of one in 12 falls on `voulu`.
+unsigned graine(int voulu) {
+    for (unsigned s = 1; s < 100000; s++) {
+        plateforme::graine(s);
+        if ((int)((float)plateforme::aleatoire() * (1.0f / 2147483648.0f) * 12.0f) == voulu) return s;
+    }
+    return 0;
+}
+
+TEST(Butin, AnEnemyDropsFromItsSlotsOnlyWhatTheHeroCanUse) {
+    struct Cas {
+        int tirage;
+        void (*prepare)(Joueur*);
+        int objet;
+    };
+    // Enemy 1 holds a dreel, a bomb and five dreels in its three slots.
+    const Cas cas[] = {
+        {0, [](Joueur*) {}, objRubis1},
+        {3, [](Joueur* j) { j->setRubis(j->getRubisMax()); }, 0},
+        {5, [](Joueur*) {}, 0},   // a bomb, but no bag
+        {5, [](Joueur* j) { j->trouveObjet(invBombes, 1); }, objBombe},
+        {8, [](Joueur*) {}, objRubis5},
+        {10, [](Joueur*) {}, 0},
+    };
+    for (const Cas& c : cas) {
+        Salle s(2, 0, 0);
+        c.prepare(s.j());
+        Ennemi* e = s.ennemi(1, 100, 100);
+        e->mort();
+        plateforme::graine(graine(c.tirage));
+        s.jeu.donneObjet(e);
+        Objet* o = s.jeu.getListeObjets()->getSuivant();
+        EXPECT_EQ(o ? o->getType() : 0, c.objet) << "draw " << c.tirage;
+        if (o) EXPECT_EQ(o->getX(), 100 + e->getW() / 2 - 8);
+    }
+}
+
+TEST(Butin, ABossPaysByItsZone) {
+    struct Cas {
+        int zone, type;
+        bool autre;   // another enemy still alive in the room
+        int objet, special;
+        bool drapeau;
+    };
+    const Cas cas[] = {
+        {15, 28, false, objReceptacle, specialEpee, false},
+        {5, 28, false, objReceptacle, specialEpee, false},   // outdoors too
+        {25, 28, true, 0, specialBoss, false},               // the last boss of the room pays
+        {25, 28, false, objReceptacle, specialEpee, false},
+        {28, 50, false, objUlmarch, specialEpee, false},
+        {28, 28, false, 0, 0, true},
+        {30, 28, false, 0, specialEpee, false},
+    };
+    for (const Cas& c : cas) {
+        Salle s(c.zone, 0, 0);
+        s.audio.playSpecial(specialBoss);
+        s.jeu.getStatut()->setJauge(true);
+        if (c.autre) s.ennemi(1, 200, 100);
+        Ennemi* boss = s.ennemi(c.type, 100, 100);
+        boss->mort();
+        s.jeu.donneObjet(boss);
+        Objet* o = s.jeu.getListeObjets()->getSuivant();
+        EXPECT_EQ(o ? o->getType() : 0, c.objet) << "zone " << c.zone;
+        if (s.audio.isActif()) EXPECT_EQ(s.audio.getSpecial(), c.special) << "zone " << c.zone;
+        EXPECT_EQ(s.jeu.getStatut()->getJauge(), c.autre) << "zone " << c.zone;
+        EXPECT_EQ(s.j()->getCoffre(13, 10), c.drapeau ? 1 : 0);
     }
 }
 

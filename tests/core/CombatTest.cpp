@@ -50,6 +50,52 @@ TEST(Combat, TheFirstPointInColumnOrderTakesTheBlow) {
     }
 }
 
+TEST(Combat, AnImmuneEnemyStillStopsTheBlow) {
+    Champ p;
+    Ennemi* poule = p.ennemi(52, 32, 32);
+    poule->enerve();   // an angry chicken shrugs off every kind
+    p.tuile(48, 32, 26);
+    Ennemi* derriere = p.ennemi(4, 56, 32);
+    const int vie = poule->getVie(), vieDerriere = derriere->getVie();
+    EXPECT_EQ(p.jeu.testEpee(32, 33, 40, 16, attaqueEpee, 1, est), 1);
+    EXPECT_EQ(poule->getVie(), vie);
+    EXPECT_EQ(p.m()->motifValue(48, 32), 26) << "the bush further right is not cut";
+    EXPECT_EQ(derriere->getVie(), vieDerriere);
+}
+
+TEST(Combat, TheFinalBossTakesTheSwordOnlyFromTheFormThatFitsItsPhase) {
+    struct Cas {
+        bool maudit;
+        int vie, resultat;
+    };
+    const Cas cas[] = {{false, 200, 1}, {true, 200, 0}, {false, 90, 0}, {true, 90, 1}};
+    for (const Cas& c : cas) {
+        Champ p;
+        Ennemi* boss = p.ennemi(50, 100, 100);
+        boss->setVie(c.vie);
+        if (c.maudit) p.j()->setVrak(true);
+        EXPECT_EQ(p.jeu.tueEnnemi(126, 118, attaqueEpee, 1, nord), c.resultat)
+            << (c.maudit ? "cursed" : "normal") << " at " << c.vie;
+        EXPECT_EQ(boss->getInvincible() != 0, c.resultat == 1);
+    }
+}
+
+TEST(Combat, ACrateCrushesWhatOnlyKnocksBack) {
+    struct Cas {
+        int type, invincible;
+        bool blesse;
+    };
+    // The final boss is only knocked back by a first sword.
+    const Cas cas[] = {{attaqueEcrase, 3, true}, {attaqueEcrase, 0, true}, {attaqueEpee, 0, false}};
+    for (const Cas& c : cas) {
+        Champ p;
+        Ennemi* boss = p.ennemi(50, 100, 100);
+        boss->setInvincible(c.invincible);
+        EXPECT_EQ(p.jeu.tueEnnemi(110, 110, c.type, 999, nord), 1);
+        EXPECT_EQ(boss->getVie() < 200, c.blesse) << "kind " << c.type << " invincible " << c.invincible;
+    }
+}
+
 TEST(Combat, OnlyBladesFireIceAndBlastsCutPlants) {
     const struct {
         int type;
