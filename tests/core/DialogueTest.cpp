@@ -63,6 +63,17 @@ TEST(Dialogue, BeforeAnyGameNothingIsTouched) {
     Jeu jeu(&a);
     for (int id : {405, 222, 7, 135, 199, 217}) EXPECT_EQ(jeu.finTexte(id), 0) << id;
     EXPECT_FALSE(jeu.getText());
+    jeu.testAnim();   // no world yet: nothing to test
+}
+
+TEST(Dialogue, ATextOpenedByTheRoomEventsKeepsPlayPaused) {
+    for (bool attaquant : {false, true}) {
+        Piece p(9);
+        p.j()->setAvancement(67);
+        if (attaquant) p.jeu.ajouteEnnemi(1, 100, 100);
+        EXPECT_EQ(p.ferme(200), attaquant ? 0 : 1) << "the siege ends with the last attacker";
+        EXPECT_EQ(p.ouvert, attaquant ? 0 : 392);
+    }
 }
 
 TEST(Dialogue, ProgressStepsReadTheValueAnew) {
