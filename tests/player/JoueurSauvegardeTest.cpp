@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <sys/stat.h>
 
@@ -196,6 +197,46 @@ TEST(Sauvegarde, FilesThatDoNotFitLeaveANewGame) {
         {"magieMax 31", avec(32, 31)},
         {"magieMax 65", avec(32, 65)},
         {"vrakmax 0", avec(99, 0)},
+        {"play time -1", avec(0, -1)},
+        {"play time past 99:59:59", avec(0, 360000)},
+        {"life 0", avec(20, 0)},
+        {"life above its maximum", avec(20, 7)},
+        {"magic -1", avec(28, -1)},
+        {"magic above its capacity", avec(28, 33)},
+        {"arrows -1", avec(36, -1)},
+        {"arrows above their capacity", avec(36, 31)},
+        {"bombs above their capacity", avec(40, 11)},
+        {"arrow capacity 1000", avec(44, 1000)},
+        {"bomb capacity -1", avec(48, -1)},
+        {"money -1", avec(52, -1)},
+        {"money 1000", avec(52, 1000)},
+        {"life refill -1", avec(72, -1)},
+        {"life refill 1000", avec(72, 1000)},
+        {"magic refill -1", avec(76, -1)},
+        {"magic refill 1000", avec(76, 1000)},
+        {"money change 1000", avec(80, 1000)},
+        {"money change -1000", avec(80, -1000)},
+        {"deaths -1", avec(68, -1)},
+        {"deaths at the int's end", avec(68, INT_MAX)},
+        {"gauge -1", avec(95, -1)},
+        {"gauge above its maximum", avec(95, 6)},
+        {"vrakmax 31", avec(99, 31)},
+        {"heart flag 2", avec(115 + 4 * 13, 2)},
+        {"heart flag -1", avec(115, -1)},
+        {"graal flag 2", avec(231 + 4 * 4, 2)},
+        {"bestiary flag 2", avec(335 + 4 * 5, 2)},
+        {"bow level 6", avec(263, 6)},
+        {"hookshot level 2", avec(263 + 4 * 1, 2)},
+        {"gloves level 3", avec(263 + 4 * 8, 3)},
+        {"the ninth item", avec(263 + 4 * 9, 1)},
+        {"monster book level 4", avec(263 + 4 * 12, 4)},
+        {"mask level 3", avec(263 + 4 * 14, 3)},
+        {"item level -1", avec(263 + 4 * 5, -1)},
+        {"boss key 2", avec(test::offsetCle(3, 2), 2)},
+        {"small keys 100", avec(test::offsetCle(3, 3), 100)},
+        {"small keys -1", avec(test::offsetCle(0, 3), -1)},
+        {"reward paid with no kind recorded", avec(103, 1)},
+        {"reward paid back", avec(103, -1)},
     };
     for (const Cas& c : cas) {
         Partie p(c.octets);
@@ -210,6 +251,47 @@ TEST(Sauvegarde, FilesThatDoNotFitLeaveANewGame) {
         EXPECT_EQ(j->getBouclier(), 0) << c.nom;
         EXPECT_EQ(test::litFichier("data/save/ryn1.dat"), c.octets) << c.nom << ": the file is kept";
     }
+}
+
+// The bounds themselves are values the game writes.
+TEST(Sauvegarde, FieldsAtTheirBoundsAreTaken) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<int, int>> champs;   // offset, value
+    };
+    const Cas cas[] = {
+        {"longest play time", {{0, 359999}}},
+        {"one half-heart", {{20, 1}}},
+        {"full life and magic", {{24, 40}, {20, 40}, {32, 64}, {28, 64}}},
+        {"full stocks", {{44, 999}, {36, 999}, {48, 999}, {40, 999}, {52, 999}}},
+        {"empty stocks", {{44, 0}, {36, 0}, {48, 0}, {52, 0}, {28, 0}}},
+        {"largest refills", {{72, 999}, {76, 999}, {80, 999}}},
+        {"largest debt", {{80, -999}}},
+        {"most deaths", {{68, INT_MAX - 1}}},
+        {"full gauge", {{99, 30}, {95, 30}}},
+        {"top item levels", {{263, 5}, {263 + 32, 2}, {263 + 48, 3}, {263 + 56, 2}, {263 + 52, 1}}},
+        {"keys", {{test::offsetCle(13, 3), 99}, {test::offsetCle(13, 2), 1}}},
+        {"reward paid for the kinds recorded", {{335 + 4 * 5, 1}, {335 + 4 * 58, 1}, {335 + 4 * 7, 1}, {103, 30}}},
+        {"every heart", {{115, 1}, {115 + 4 * 28, 1}}},
+    };
+    for (const Cas& c : cas) {
+        Slot s;
+        for (auto [offset, v] : c.champs) s.entier(offset, v);
+        testing::internal::CaptureStderr();
+        Partie p(s.octets);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(p.j()->getLoader()) << c.nom << "\n" << err;
+    }
+}
+
+TEST(Sauvegarde, ASlotThatIsADirectoryIsEmpty) {
+    Partie p;
+    ASSERT_EQ(mkdir("data/save/ryn1.dat", 0755), 0);
+    testing::internal::CaptureStderr();
+    p.jeu.init(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(p.j()->getLoader());
+    EXPECT_NE(err.find("data/save/ryn1.dat ignored: is a directory"), std::string::npos) << err;
 }
 
 TEST(Sauvegarde, EdgeValuesAreTaken) {
