@@ -200,6 +200,10 @@ void pousse(Uint8 type, SDLKey k, SDLMod mod) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Headless unless the caller chose drivers: on a machine without a
+    // display SDL would otherwise draw into the terminal and find no sound.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options o;
     std::string message = litOptions(argc, argv, o);
     if (!message.empty()) return erreur(message);
