@@ -10,7 +10,8 @@ void ajoute(std::string& raisons, const std::string& r) { raisons += (raisons.em
 
 std::string decode(const std::string& octets, Reglages& r, bool rangsSeuls) {
     std::string raisons;
-    const size_t nombre = (octets.size() < (size_t)taille ? octets.size() : (size_t)taille) / 4;
+    if (octets.size() > (size_t)taille) return std::to_string(octets.size()) + " bytes, not " + std::to_string(taille);
+    const size_t nombre = octets.size() / 4;
     if (octets.size() < (size_t)taille)
         ajoute(raisons, std::to_string(octets.size()) + " bytes, not " + std::to_string(taille) +
                             (nombre ? ": only the values it holds whole are taken" : ""));
@@ -47,10 +48,12 @@ std::string lit(const std::string& chemin, Reglages& r, bool rangsSeuls) {
     return "Options file " + chemin + ": " + pourquoi + "; the defaults stand for the rest";
 }
 
-bool ecrit(const std::string& chemin, const Reglages& r) {
+std::string encode(const Reglages& r) {
     std::string octets;
     for (int v : {r.volume, r.volson, r.temps, r.rang[0], r.rang[1], r.rang[2]}) fichier::ajouteEntier(octets, v);
-    return fichier::remplace(chemin, octets);
+    return octets;
 }
+
+bool ecrit(const std::string& chemin, const Reglages& r) { return fichier::remplace(chemin, encode(r)); }
 
 }  // namespace options

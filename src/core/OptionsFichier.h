@@ -19,7 +19,8 @@ struct Reglages {
 
 // Takes the values held in the bytes into r and keeps r's own for the rest:
 // a short file gives the values it holds whole, a volume out of range or a
-// negative time is not taken. With rangsSeuls only the flags are looked at.
+// negative time is not taken, a longer file gives nothing. With rangsSeuls
+// only the flags are looked at.
 // Returns "" when all was taken, else why not.
 std::string decode(const std::string& octets, Reglages& r, bool rangsSeuls);
 
@@ -27,6 +28,9 @@ std::string decode(const std::string& octets, Reglages& r, bool rangsSeuls);
 // unreadable file leaves r as it was. Returns "" when the file is missing or
 // sound, else one line naming the file and saying what was wrong.
 std::string lit(const std::string& chemin, Reglages& r, bool rangsSeuls);
+
+// The file's 24 bytes.
+std::string encode(const Reglages& r);
 
 // Writes the values to a temporary file beside the target and renames it over
 // the old one, so a failed write keeps the old file.

@@ -108,4 +108,15 @@ bool lit(const std::string& texte, Lecture& l) {
     return true;
 }
 
+void pose(const Lecture& l, const Grilles& g) {
+    const int lignes = l.hauteur / 16;
+    for (size_t k = 0; k < l.tuiles.size(); k++) {
+        const int c = (int)(k / 5) / lignes, r = (int)(k / 5) % lignes, q = (int)(k % 5);
+        if (q == 0) g.motif[c][r] = l.tuiles[k];
+        else g.mur[2 * c + (q - 1) % 2][2 * r + (q - 1) / 2] = l.tuiles[k];
+    }
+    for (const Triple& t : l.air) g.air[t.c][t.r] = t.v;
+    for (const Triple& t : l.contenu) g.contenu[t.c][t.r] = t.v;
+}
+
 }  // namespace carte

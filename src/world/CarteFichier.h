@@ -39,6 +39,16 @@ bool lit(const std::string& texte, Lecture& l);
 // Tile records a map of this size holds (none below one tile either way).
 int nbTuiles(int largeur, int hauteur);
 
+// The four grids a map is laid into, indexed [column][row].
+struct Grilles {
+    int (*motif)[colonnesMax];
+    int (*mur)[2 * colonnesMax];
+    int (*air)[colonnesMax];
+    int (*contenu)[colonnesMax];
+};
+// Lays what was read into the grids; only the cells it names change.
+void pose(const Lecture& l, const Grilles& g);
+
 }  // namespace carte
 
 #endif

@@ -112,14 +112,7 @@ void Monde::chargeMap(int zone) {
     } else {
         largeur = l.largeur;
         hauteur = l.hauteur;
-        const int lignes = hauteur / 16;
-        for (size_t k = 0; k < l.tuiles.size(); k++) {
-            const int c = (int)(k / 5) / lignes, r = (int)(k / 5) % lignes, q = (int)(k % 5);
-            if (q == 0) motif[c][r] = l.tuiles[k];
-            else mur[2 * c + (q - 1) % 2][2 * r + (q - 1) / 2] = l.tuiles[k];
-        }
-        for (const carte::Triple& t : l.air) motifAir[t.c][t.r] = t.v;
-        for (const carte::Triple& t : l.contenu) contenu[t.c][t.r] = t.v;
+        carte::pose(l, {motif, mur, motifAir, contenu});
         avise(l.pourquoi.empty() ? "" : "Map " + nom + ": " + l.pourquoi);
     }
 
