@@ -2,14 +2,13 @@
 
 #include <climits>
 
+#include "Cellules.h"
 #include "Fichier.h"
 
 namespace sauvegarde {
 
 namespace {
 
-// The largest position the grids hold (400 tiles of 16 pixels).
-const int positionMax = 6399;
 // The largest stock the game counts (money); no refill pending could be more.
 const int stockMax = 999;
 // The anger gauge's maximum: 5, and 5 more per graal.
@@ -94,7 +93,10 @@ const char* refus(const Enregistrement& e) {
     if (!entre(e.temps, 0, tempsMax)) return "play time outside 0..359999";
     if (!entre(e.zone, 1, 71)) return "zone outside 1..71";
     if (!entre(e.dirDep, 0, 3)) return "facing outside 0..3";
-    if (!entre(e.xDep, 0, positionMax) || !entre(e.yDep, 0, positionMax)) return "position outside the grids";
+    // Out of the zone he would drown in the void without end.
+    const cellules::Taille t = cellules::tailleZone(e.zone);
+    // (The sprite, 16 x 24, inside the zone; written so that no sum overflows.)
+    if (!entre(e.xDep, 0, t.largeur - 16) || !entre(e.yDep, 0, t.hauteur - 24)) return "position outside the zone";
     if (!entre(e.epee, 0, 5) || !entre(e.bouclier, 0, 3) || !entre(e.tunique, 1, 3)) return "equipment level";
     if (!tousEntre(e.bouteille, 0, 4)) return "bottle content";
     if (!tousEntre(e.melodie, 0, 3)) return "melody state";

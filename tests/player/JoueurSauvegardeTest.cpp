@@ -185,6 +185,9 @@ TEST(Sauvegarde, FilesThatDoNotFitLeaveANewGame) {
         {"x -1", avec(8, -1)},
         {"x 6400", avec(8, 6400)},
         {"y 6400", avec(12, 6400)},
+        {"x one past the zone's right edge", avec(8, 320 - 16 + 1)},
+        {"y one past the zone's bottom edge", avec(12, 720 - 24 + 1)},
+        {"y -1", avec(12, -1)},
         {"sword 6", avec(64, 6)},
         {"shield 4", avec(56, 4)},
         {"shield -1", avec(56, -1)},
@@ -261,6 +264,8 @@ TEST(Sauvegarde, FieldsAtTheirBoundsAreTaken) {
     };
     const Cas cas[] = {
         {"longest play time", {{0, 359999}}},
+        {"the zone's bottom right corner", {{8, 320 - 16}, {12, 720 - 24}}},
+        {"the widest zone's far corner", {{4, 23}, {8, 5760 - 16}, {12, 1440 - 24}}},
         {"one half-heart", {{20, 1}}},
         {"full life and magic", {{24, 40}, {20, 40}, {32, 64}, {28, 64}}},
         {"full stocks", {{44, 999}, {36, 999}, {48, 999}, {40, 999}, {52, 999}}},
@@ -296,12 +301,12 @@ TEST(Sauvegarde, ASlotThatIsADirectoryIsEmpty) {
 
 TEST(Sauvegarde, EdgeValuesAreTaken) {
     Slot s;
-    s.entier(4, 71).entier(8, 6399).entier(12, 0).entier(24, 40).entier(20, 40).entier(32, 64).entier(99, 1);
+    s.entier(4, 71).entier(8, 320 - 16).entier(12, 0).entier(24, 40).entier(20, 40).entier(32, 64).entier(99, 1);
     s.entier(64, 5).entier(56, 3).entier(60, 3).entier(323, 4).entier(251, 3).octet(94, 7);
     Partie p(s.octets);
     EXPECT_TRUE(p.j()->getLoader());
     EXPECT_EQ(p.jeu.getZone(), 71);
-    EXPECT_EQ(p.j()->getX(), 6399);
+    EXPECT_EQ(p.j()->getX(), 304) << "zone 71 is 320 pixels wide";
     EXPECT_TRUE(p.j()->getVrak()) << "a flag byte other than 0 is true";
 }
 

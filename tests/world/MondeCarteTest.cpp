@@ -158,3 +158,21 @@ TEST_F(MondeTest, OutsideTheGridsReadsZeroAndWritesNothing) {
     EXPECT_EQ(monde->regionValue(4), 0);
     EXPECT_EQ(monde->regionValue(-1), 0);
 }
+
+// A zone whose map is missing is floor from edge to edge, in a land, a
+// dungeon and a house: no water, no hole, no wall where the hero stands.
+TEST_F(MondeTest, AZoneWithoutItsMapHasNeitherWaterNorHoles) {
+    struct Cas {
+        int zone, x, y;
+    } cas[] = {{1, 600, 400}, {15, 40, 40}, {15, 3000, 900}, {61, 152, 72}, {61, 0, 0}, {61, 304, 216}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("zone " + std::to_string(c.zone) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        std::remove((dossier + "/data/map/carte" + std::to_string(c.zone) + ".map").c_str());
+        testing::internal::CaptureStderr();
+        entre(c.zone, c.x, c.y);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(jeu->isWater(c.x, c.y + 8, 16, 16));
+        EXPECT_FALSE(jeu->isVide(c.x, c.y + 8, 16, 16));
+        for (bool vide : {false, true}) EXPECT_TRUE(jeu->isMarchable(c.x + 8, c.y + 16, vide, false, false));
+    }
+}
