@@ -2,8 +2,9 @@
 # Long play on random keys, in the sanitizer build:
 #   tools/soak.sh FRAMES SEED
 # Builds build-sanitize/ (address and undefined-behaviour sanitizers), writes
-# a data tree, and shares FRAMES among fifteen starts: the logo, then a slot
-# holding every item in each of the fourteen lands. Each start runs replay on
+# a data tree, and shares FRAMES among fifteen starts: the logo (with slots
+# and an options file holding the largest and smallest values the game
+# takes), then a slot holding every item in each of the fourteen lands. Each start runs replay on
 # a key script drawn from SEED over every key the game reads; a run that the
 # keys end early (Escape on a menu, Alt+F4) is followed by another until the
 # start's frames are done. Reports the frames run, sanitizer errors, leaks
@@ -67,7 +68,12 @@ for depart in $departs; do
     dossier="$ici/run$numero"
     cp -r "$ici/modele" "$dossier"
     option=""
-    if [ "$depart" != logo ]; then
+    if [ "$depart" = logo ]; then
+      cp fuzz/corpus/sauvegarde/bornes-hautes.dat "$dossier/data/save/ryn1.dat"
+      cp fuzz/corpus/sauvegarde/bornes-basses.dat "$dossier/data/save/ryn2.dat"
+      cp "$ici/corpus/sauvegarde/pays1.dat" "$dossier/data/save/ryn3.dat"
+      cp fuzz/corpus/options/temps-max.dat "$dossier/data/save/system.dat"
+    else
       cp "$ici/corpus/sauvegarde/pays$depart.dat" "$dossier/data/save/ryn1.dat"
       option="--start-game 1"
     fi
