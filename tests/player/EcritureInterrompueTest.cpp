@@ -104,7 +104,9 @@ TEST(EcritureInterrompue, EachFailedStepKeepsTheOldFile) {
             {
                 Installe i(etape);
                 bool ok = f.ecrit(p);
-                if (std::string(f.nom) == "save slot") EXPECT_FALSE(ok);
+                if (std::string(f.nom) == "save slot") {
+                    EXPECT_FALSE(ok);
+                }
             }
             testing::internal::GetCapturedStderr();
             EXPECT_EQ(test::litFichier(f.chemin), ancien);

@@ -143,10 +143,9 @@ TEST(FichiersManquants, TheTourLoadsTheFilesOfTheStartAndOfEachScreen) {
     fs::remove_all(ici);
 }
 
-std::string nom(const testing::TestParamInfo<Sorte>& i) {
-    static const char* const noms[] = {"Pictures", "Sounds", "Music", "Maps"};
-    return noms[(int)i.param];
-}
+const char* const noms[] = {"Pictures", "Sounds", "Music", "Maps"};
+std::string nom(const testing::TestParamInfo<Sorte>& i) { return noms[(int)i.param]; }
+void PrintTo(Sorte s, std::ostream* os) { *os << noms[(int)s]; }
 
 INSTANTIATE_TEST_SUITE_P(Donnees, FichiersManquants,
                          testing::Values(Sorte::image, Sorte::son, Sorte::musique, Sorte::carte), nom);

@@ -78,7 +78,9 @@ TEST_F(MondeTest, MapReaderTable) {
         EXPECT_EQ(monde->getLargeur(), k.largeur);
         EXPECT_EQ(monde->getHauteur(), k.hauteur);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), k.avise ? 1 : 0) << err;
-        if (k.avise) EXPECT_NE(err.find("carte61.map"), std::string::npos) << err;
+        if (k.avise) {
+            EXPECT_NE(err.find("carte61.map"), std::string::npos) << err;
+        }
         for (const Lu& l : k.lus) {
             EXPECT_EQ(monde->motifValue(l.x, l.y), l.motif) << l.x << "," << l.y;
             EXPECT_EQ(monde->motifAirValue(l.x, l.y), l.air) << l.x << "," << l.y;
