@@ -9,8 +9,10 @@
 # keys end early (Escape on a menu, Alt+F4) is followed by another until the
 # start's frames are done. Reports the frames run, sanitizer errors, leaks
 # (the libraries' own are left out by name), hangs, and a hero held in one
-# state for more than a minute of play. Exits 1 when any is found; the
-# scripts and logs stay in build-sanitize/soak/.
+# state for more than a minute of play. First, every file kept in fuzz/corpus
+# is played for a moment in the place of the map, slot or options file it
+# stands for. Exits 1 when anything is found; the scripts and logs stay in
+# build-sanitize/soak/.
 set -e
 cd "$(dirname "$0")/.."
 usage="usage: tools/soak.sh FRAMES SEED"
@@ -60,6 +62,43 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 cumul=0; erreurs=0; fuites=0; blocages=0; coinces=0; numero=0
+
+# Adds up the sanitizer errors and leaks a run's output shows (e and l).
+bilan() {
+  e=$(grep -c -e 'runtime error:' -e 'ERROR: AddressSanitizer' "$1/sortie.txt" || true)
+  l=$(grep -c 'ERROR: LeakSanitizer' "$1/sortie.txt" || true)
+  erreurs=$((erreurs + e)); fuites=$((fuites + l))
+}
+
+# The damaged files: a map as the first cave's (where a new game starts), a
+# slot as slot 1, an options file as the game's own.
+abimes=0
+for f in fuzz/corpus/carte/* fuzz/corpus/sauvegarde/* fuzz/corpus/options/*; do
+  numero=$((numero + 1)); abimes=$((abimes + 1))
+  dossier="$ici/run$numero"
+  cp -r "$ici/modele" "$dossier"
+  case "$f" in
+    */carte/*) cp "$f" "$dossier/data/map/carte29.map"; option="--start-game 1" ;;
+    */sauvegarde/*) cp "$f" "$dossier/data/save/ryn1.dat"; option="--start-game 1" ;;
+    *) cp "$f" "$dossier/data/save/system.dat"; option="" ;;
+  esac
+  script $((graine * 1000 + numero)) 300 > "$dossier/touches.txt"
+  statut=0
+  timeout 60 "$replay" --dir "$dossier" $option --frames 300 --seed "$graine" --script "$dossier/touches.txt" \
+    --dump "$dossier/etat.json" > "$dossier/sortie.txt" 2>&1 || statut=$?
+  avant=$((erreurs + fuites))
+  bilan "$dossier"
+  [ "$statut" -eq 124 ] && blocages=$((blocages + 1))
+  if [ "$statut" -ne 0 ] && [ "$statut" -ne 124 ] && [ "$avant" -eq $((erreurs + fuites)) ]; then
+    erreurs=$((erreurs + 1))
+  fi
+  if [ "$statut" -ne 0 ] || [ "$avant" -ne $((erreurs + fuites)) ]; then
+    echo "soak: $f (status $statut): see $dossier/sortie.txt" >&2
+  else
+    rm -rf "$dossier"
+  fi
+done
+echo "soak: $abimes damaged files played, $erreurs sanitizer errors, $fuites leaks, $blocages hangs"
 for depart in $departs; do
   faites=0; runs=0; pire=0; pireEtat=-1
   while [ "$faites" -lt "$parDepart" ]; do
@@ -83,9 +122,7 @@ for depart in $departs; do
     statut=0
     timeout "$limite" "$replay" --dir "$dossier" $option --frames "$reste" --seed "$((graine + numero))" \
       --script "$dossier/touches.txt" --dump "$dossier/etat.json" > "$dossier/sortie.txt" 2>&1 || statut=$?
-    e=$(grep -c -e 'runtime error:' -e 'ERROR: AddressSanitizer' "$dossier/sortie.txt" || true)
-    l=$(grep -c 'ERROR: LeakSanitizer' "$dossier/sortie.txt" || true)
-    erreurs=$((erreurs + e)); fuites=$((fuites + l))
+    bilan "$dossier"
     if [ "$statut" -eq 124 ]; then
       blocages=$((blocages + 1))
       echo "soak: run $numero ($depart) hung; see $dossier" >&2
