@@ -9,8 +9,11 @@ namespace sauvegarde {
 
 namespace {
 
-// The largest stock the game counts (money); no refill pending could be more.
+// The largest stock the game counts (money).
 const int stockMax = 999;
+// Refills and payments wait while texts are up, so several can pile up; no
+// play comes near this, and no sum with it comes near the int's end.
+const int attenteMax = 1000000;
 // The anger gauge's maximum: 5, and 5 more per graal.
 const int vrakmaxMax = 30;
 // Small keys: as many as the head-up display's two digits show.
@@ -108,8 +111,8 @@ const char* refus(const Enregistrement& e) {
     if (!entre(e.fleche, 0, e.flecheMax)) return "arrows outside 0..their capacity";
     if (!entre(e.bombe, 0, e.bombeMax)) return "bombs outside 0..their capacity";
     if (!entre(e.rubis, 0, stockMax)) return "money outside 0..999";
-    if (!entre(e.boostVie, 0, stockMax) || !entre(e.boostMagie, 0, stockMax) ||
-        !entre(e.boostRubis, -stockMax, stockMax))
+    if (!entre(e.boostVie, 0, attenteMax) || !entre(e.boostMagie, 0, attenteMax) ||
+        !entre(e.boostRubis, -attenteMax, attenteMax))
         return "pending refill out of range";
     if (!entre(e.mort, 0, INT_MAX - 1)) return "death count out of range";
     if (!entre(e.vrakmax, 1, vrakmaxMax)) return "anger gauge maximum outside 1..30";
