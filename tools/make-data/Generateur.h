@@ -13,6 +13,9 @@ std::string ecrireCartes(const std::string& racine);
 // The fuzz targets' seed files, under dossier/carte, /sauvegarde and /options.
 std::string ecrireCorpus(const std::string& dossier);
 
+// The contact sheet of every tile kind and picture, for review; false when it cannot be written.
+bool ecrireApercu(const std::string& fichier);
+
 // mkdir -p; false when a folder cannot be made.
 bool creerDossiers(const std::string& chemin);
 // Writes the bytes, replacing any earlier file.
