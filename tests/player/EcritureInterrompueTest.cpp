@@ -6,9 +6,9 @@
 
 #include "Fichier.h"
 #include "Keyboard.h"
-#include "Partie.h"
+#include "PartieJoueur.h"
 
-using test::Partie;
+using test::PartieJoueur;
 using test::Slot;
 
 namespace {
@@ -75,16 +75,16 @@ TEST(EcritureInterrompue, EachFailedStepKeepsTheOldFile) {
     struct Fichier {
         const char* nom;
         const char* chemin;
-        std::function<bool(Partie&)> ecrit;   // changes a value, then saves
+        std::function<bool(PartieJoueur&)> ecrit;   // changes a value, then saves
     };
     const Fichier fichiers[] = {
         {"save slot", "data/save/ryn1.dat",
-         [](Partie& p) {
+         [](PartieJoueur& p) {
              p.j()->setRubis(p.j()->getRubis() + 1);
              return p.j()->save();
          }},
         {"options", "data/save/system.dat",
-         [](Partie& p) {
+         [](PartieJoueur& p) {
              Keyboard k(&p.jeu, nullptr, nullptr, nullptr, modeLogo);
              k.setTemps(k.getTemps() + 1);
              k.saveP();
@@ -94,7 +94,7 @@ TEST(EcritureInterrompue, EachFailedStepKeepsTheOldFile) {
     const std::pair<Etape, const char*> etapes[] = {
         {ouverture, "open"}, {ecriture, "write"}, {vidage, "flush"}, {fermeture, "close"}, {renommage, "rename"}};
     for (const Fichier& f : fichiers) {
-        Partie p(Slot().entier(52, 10).octets);
+        PartieJoueur p(Slot().entier(52, 10).octets);
         test::ecritFichier("data/save/system.dat", std::string(24, '\0'));
         ASSERT_TRUE(f.ecrit(p)) << f.nom;
         const std::string ancien = test::litFichier(f.chemin);
@@ -119,7 +119,7 @@ TEST(EcritureInterrompue, EachFailedStepKeepsTheOldFile) {
 
 // A read that fails part way gives no half-read slot.
 TEST(EcritureInterrompue, AFailedReadIsAnEmptySlotThatSaysWhy) {
-    Partie p(Slot().entier(52, 10).octets);
+    PartieJoueur p(Slot().entier(52, 10).octets);
     static const fichier::Systeme lectureEnPanne = {
         reel.ouvre,
         [](void*, size_t, size_t, std::FILE*) -> size_t {
