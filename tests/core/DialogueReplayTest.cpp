@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../player/Partie.h"
+#include "../player/PartieJoueur.h"
 #include "KeyboardBanc.h"
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../player/Partie.h"
+#include "../player/PartieJoueur.h"
 #include "EnnemiBanc.h"
 
 namespace {
