@@ -5,6 +5,8 @@
 
 #include "Cellules.h"
 #include "Sorties.h"
+#include "level/Coffres.h"
+#include "level/Population.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ const int corniche = 210;
 const int tronc = 600;
 const int feuillage = 601;  // upper tile over the trunk's top
 const int coffreFerme = 303;
+const int coffreOuvert = 304;
+const int comptoir = 160;   // a sign tile: read from below like a sign
 const int blocABas = 1345;
 const int blocBHaut = 1348;
 
@@ -241,17 +245,45 @@ void salles(Carte& p) {
     }
 }
 
-// The cells the game's own tables fix: switch blocks, room reset, first chest.
+// The cells the game's own tables fix: switch blocks and the room reset.
 void cellulesFixes(Carte& p) {
     if (const cellules::Blocs* b = cellules::blocs(p.zone)) {
         for (const cellules::Cellule& k : b->a) p.fixePose(k.c, k.r, blocABas, murLibre);
         for (const cellules::Cellule& k : b->b) p.fixePose(k.c, k.r, blocBHaut, murBas);
     }
     for (const cellules::Remise& e : cellules::remises(p.zone)) p.fixePose(e.x / 16, e.y / 16, e.tuile, e.mur);
-    if (p.zone == 29) {
-        const cellules::Cellule k = cellules::coffreZone29;
-        p.fixePose(k.c, k.r, coffreFerme, murPlein);
-        p.contenu[p.i(k.c, k.r)] = cellules::texteCoffreZone29;
+}
+
+int solDe(int zone);
+
+// A cell read from below (a chest, a counter) with the floor in front of it.
+void aLire(Carte& p, int c, int r, int t, int texte) {
+    p.fixePose(c, r, t, murPlein);
+    if (p.dans(c, r)) p.contenu[p.i(c, r)] = texte;
+    p.fixePose(c, r + 1, dehors(p.zone) ? herbe : solDe(p.zone), murLibre);
+}
+
+// Every chest closed with its prize, as a fresh game finds it; the chest that
+// a correction only ever closes is the map's open one.
+void poseCoffres(Carte& p) {
+    for (const coffres::Coffre& k : coffres::coffres(p.zone)) {
+        aLire(p, k.c, k.r, k.fermeSeul ? coffreOuvert : coffreFerme, k.fermeSeul ? 0 : k.texte);
+        if (k.airNul) p.poseAir(k.c, k.r, 0);
+    }
+}
+
+bool nageur(int ennId) { return ennId == 21; }
+
+// The population's grid writes and the ground its members need: counters
+// under the price questions and signs of the houses, deep water round the
+// swimmers.
+void posePopulation(Carte& p) {
+    using population::Genre;
+    for (const population::Ligne& l : population::lignes(p.zone)) {
+        if (l.genre == Genre::contenu && p.zone != 47) aLire(p, l.x / 16, l.y / 16, comptoir, l.id);
+        if (l.genre == Genre::ennemi && nageur(l.id))
+            for (int c = l.x / 16 - 1; c <= (l.x + 15) / 16 + 1; c++)
+                for (int r = l.y / 16 - 1; r <= (l.y + 15) / 16 + 1; r++) p.fixePose(c, r, eau, murEau);
     }
 }
 
@@ -518,6 +550,8 @@ Carte construit(int zone) {
     if (dehors(zone)) paysage(p);
     else salles(p);
     cellulesFixes(p);
+    poseCoffres(p);
+    posePopulation(p);
     if (dehors(zone)) {
         seuils(p);
     } else {
