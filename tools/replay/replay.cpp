@@ -127,7 +127,7 @@ std::string entites(Jeu* j) {
     }) + ",\n";
     s += liste("pnjs", j->getListePnjs(), [](Pnj* e) {
         return "\"type\": " + std::to_string(e->getId()) + ", " + xy(e->getX(), e->getY()) +
-               ", \"message\": " + std::to_string(e->getMessage());
+               ", \"vie\": " + std::to_string(e->getVie()) + ", \"message\": " + std::to_string(e->getMessage());
     }) + ",\n";
     s += liste("projectiles", j->getListeProjectiles(), [](Projectile* e) {
         return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY());
