@@ -240,13 +240,16 @@ class Joueur : public Personnage {
     void dessineBouclier(SDL_Surface* ecran, int x, int y, int w, int h, int colonne, Direction vue);
     void lame(SDL_Surface* ecran, int i, int j, int dx, int dy);
 
-    // item use (stand-ins until the items are built)
+    // item use and melodies
     void tireFleche();
     void tireMagie();
     void tireGrappin();
     void poseBombe();
     void tireLanterne();
     void boit();
+    void verifObjets();
+    void joueMelodie(int m);
+    void debout();
 
     int numSave;
     int tempsSauve;

@@ -84,6 +84,7 @@ void Joueur::lance(int v) {
 void Joueur::draw(SDL_Surface* ecran) {
     scene(ecran);
     glisser();
+    verifObjets();
     if (invisible) return;
     dessine(ecran);
     Uint32 maintenant = plateforme::ticks();

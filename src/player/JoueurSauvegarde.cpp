@@ -201,4 +201,7 @@ void Joueur::load() {
     if (epee > 0) setEpee(epee);
     if (avancement == 9) avancement = 10;
     if (avancement == 14) avancement = 15;
+    // A melody chosen or playing when the game was saved is known, no more.
+    for (int& m : melodie)
+        if (m == 2 || m == 3) m = 1;
 }

@@ -3,8 +3,6 @@
 // should land.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <string>
 
 #include "Audio.h"
@@ -17,18 +15,7 @@ struct Rect {
     int sx, sy, w, h;
 };
 
-// Surfaces in the display's 16-bit format, freed with the holder.
-struct Image {
-    SDL_Surface* s = nullptr;
-    explicit Image(const std::string& chemin) {
-        test::ecran();
-        SDL_Surface* brute = IMG_Load(chemin.c_str());
-        if (brute) s = SDL_DisplayFormat(brute);
-        SDL_FreeSurface(brute);
-    }
-    ~Image() { SDL_FreeSurface(s); }
-    Uint16 at(int x, int y) const { return ((Uint16*)s->pixels)[y * s->pitch / 2 + x]; }
-};
+using Image = test::Image16;
 
 // A copy of the generated data tree to run the game in.
 struct Essai {

@@ -2,6 +2,8 @@
 
 #include "Plateforme.h"
 
+#include <SDL_image.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,5 +82,14 @@ SDL_Surface* ecran() {
     }
     return s;
 }
+
+Image16::Image16(const std::string& chemin) {
+    ecran();
+    SDL_Surface* brute = IMG_Load(chemin.c_str());
+    if (brute) s = SDL_DisplayFormat(brute);
+    SDL_FreeSurface(brute);
+}
+
+Image16::~Image16() { SDL_FreeSurface(s); }
 
 }  // namespace test

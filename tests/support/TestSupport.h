@@ -34,6 +34,17 @@ class DansDossier {
 // Opens the dummy 320x240 16-bit display once for the whole test program.
 SDL_Surface* ecran();
 
+// A picture file (a screenshot, a generated picture) read back in the
+// display's 16-bit format, freed with the holder; s is nullptr when unreadable.
+struct Image16 {
+    SDL_Surface* s = nullptr;
+    explicit Image16(const std::string& chemin);
+    ~Image16();
+    Image16(const Image16&) = delete;
+    Image16& operator=(const Image16&) = delete;
+    Uint16 at(int x, int y) const { return ((Uint16*)s->pixels)[y * s->pitch / 2 + x]; }
+};
+
 }  // namespace test
 
 #endif

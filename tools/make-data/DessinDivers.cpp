@@ -268,24 +268,6 @@ void cadres(Toile& t) {
     t.rectangle(46, 98, 2, 12, rgb(220, 220, 220));
 }
 
-void plan(Toile& t, bool couverture) {
-    for (int y = 0; y < t.hauteur(); y += 16)
-        for (int x = 0; x < t.largeur(); x += 16) {
-            if (couverture) {
-                t.rectangle(x, y, 16, 16, rgb(44, 44, 52));
-                t.contour(x, y, 16, 16, rgb(24, 24, 30));
-                t.rectangle(x + 7, y + 5, 2, 4, rgb(80, 80, 92));
-                t.rectangle(x + 7, y + 10, 2, 2, rgb(80, 80, 92));
-            } else {
-                const Couleur salle = rgb(200 - (x / 16 % 2) * 12, 180 - (y / 16 % 2) * 12, 120);
-                t.rectangle(x, y, 16, 16, salle);
-                t.contour(x, y, 16, 16, rgb(90, 60, 30));
-                t.rectangle(x + 7, y, 2, 1, salle);  // doorways to the next rooms
-                t.rectangle(x, y + 7, 1, 2, salle);
-            }
-        }
-}
-
 }  // namespace
 
 bool dessinerDivers(Toile& t, const Image& im, int rang) {
@@ -311,8 +293,6 @@ bool dessinerDivers(Toile& t, const Image& im, int rang) {
     case Dessin::Etages: etages(t, im.a == 1); break;
     case Dessin::Bord: bord(t); break;
     case Dessin::Cadres: cadres(t); break;
-    case Dessin::Plan: plan(t, false); break;
-    case Dessin::Couverture: plan(t, true); break;
     default: return false;
     }
     return true;

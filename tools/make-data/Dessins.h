@@ -15,5 +15,8 @@ void dessinerMurMobile(Toile& t);
 // Returns false when the font cannot be opened.
 bool dessinerPolice(Toile& t);
 
+// The world picture, the dungeon plans and their covers, from the zone maps.
+bool dessinerCarte(Toile& t, const inventaire::Image& image);
+
 // Everything else; rang is the picture's place in the inventory (it picks the hue).
 bool dessinerDivers(Toile& t, const inventaire::Image& image, int rang);

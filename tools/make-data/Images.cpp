@@ -19,6 +19,11 @@ std::string ecrireImages(const std::string& racine) {
         case inventaire::Dessin::Personnage: dessinerPersonnage(t, im.a); break;
         case inventaire::Dessin::MurMobile: dessinerMurMobile(t); break;
         case inventaire::Dessin::Police: ok = dessinerPolice(t); break;
+        case inventaire::Dessin::Monde:
+        case inventaire::Dessin::PageDonjon:
+        case inventaire::Dessin::Tete:
+        case inventaire::Dessin::Plan:
+        case inventaire::Dessin::Couverture: ok = dessinerCarte(t, im); break;
         default: ok = dessinerDivers(t, im, (int)rang); break;
         }
         if (!ok) return chemin + " (cannot draw it; is " + Police::fichier + " there?)";

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "level/Donjons.h"
+
 namespace inventaire {
 
 // How make-data paints a picture; the meaning of a and b depends on it.
@@ -29,8 +31,11 @@ enum class Dessin {
     Bord,        // pause menu frame and cursors
     Cadres,      // screen frames and volume bar
     Police,      // text font and box frame
-    Plan,        // dungeon floor plan
-    Couverture,  // dungeon floor cover (unexplored rooms)
+    Plan,        // dungeon floor plan; a = zone, b = floor
+    Couverture,  // dungeon floor cover (unexplored rooms); a = zone, b = floor
+    Monde,       // the world picture, drawn from the lands' maps
+    PageDonjon,  // the dungeon page's background
+    Tete,        // the hero's head on the maps
     MurMobile,   // enemy 70's closing walls, drawn without a key
 };
 
@@ -113,34 +118,6 @@ inline const std::vector<FeuillePersonnage>& feuillesPersonnages() {
     return t;
 }
 
-// Dungeon floor plans d<N>e<F>.png and their covers nd<N>e<F>.png: one 16x16 cell per room.
-struct PlanEtage {
-    int n, etage, largeur, hauteur;
-    bool couverture;
-};
-
-inline const std::vector<PlanEtage>& plansEtages() {
-    static const std::vector<PlanEtage> t = {
-        {1, 0, 80, 64, true},    {1, -1, 80, 64, true},
-        {2, 0, 80, 112, true},   {2, -1, 80, 96, true},   {2, -2, 80, 112, true},
-        {3, 1, 16, 112, true},   {3, 0, 80, 128, true},   {3, -1, 112, 112, true},
-        {4, 2, 48, 64, true},    {4, 1, 48, 64, true},    {4, 0, 80, 80, true},    {4, -1, 80, 80, true},
-        {5, 0, 80, 80, true},    {5, -1, 80, 80, true},
-        {6, 1, 16, 80, true},    {6, 0, 112, 96, true},   {6, -1, 80, 96, true},
-        {7, 0, 80, 64, true},    {7, -1, 80, 64, true},   {7, -2, 80, 64, true},
-        {8, 1, 64, 80, true},    {8, 0, 64, 96, true},    {8, -1, 64, 96, true},
-        {10, 2, 16, 16, true},   {10, 1, 48, 64, true},   {10, 0, 80, 96, true},
-        {10, -1, 80, 96, true},  {10, -2, 80, 96, true},
-        {11, 1, 80, 80, true},   {11, 0, 80, 80, true},   {11, -1, 80, 80, true},
-        {12, 2, 64, 64, true},   {12, 1, 64, 64, true},   {12, 0, 64, 64, true},
-        {12, -1, 64, 64, true},  {12, -2, 64, 64, true},
-        {13, 0, 112, 112, true}, {13, -1, 112, 112, false}, {13, -2, 112, 112, false},
-        {14, 0, 128, 144, true},
-        {15, 2, 80, 80, true},   {15, 1, 80, 80, true},   {15, 0, 80, 80, true},
-    };
-    return t;
-}
-
 inline const std::vector<Image>& images() {
     static const std::vector<Image> t = [] {
         std::vector<Image> v;
@@ -188,16 +165,19 @@ inline const std::vector<Image>& images() {
         ajoute("logos/arbre.png", 48, 96, aucune, Dessin::Fond);
 
         // Map screen.
-        ajoute("carte/monde.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("carte/taven.png", 14, 12, bleu, Dessin::Icones, 14, 12);
-        ajoute("carte/donjon.png", 320, 240, aucune, Dessin::Fond);
+        ajoute("carte/monde.png", 320, 240, aucune, Dessin::Monde);
+        ajoute("carte/taven.png", 14, 12, bleu, Dessin::Tete);
+        ajoute("carte/donjon.png", 320, 240, aucune, Dessin::PageDonjon);
         ajoute("carte/level.png", 32, 80, aucune, Dessin::Etages, 0);
         ajoute("carte/level2.png", 32, 80, aucune, Dessin::Etages, 1);
         ajoute("carte/boussole.png", 10, 8, bleu, Dessin::Pieces, 2);
-        for (const PlanEtage& p : plansEtages()) {
-            const std::string nom = std::to_string(p.n) + "e" + std::to_string(p.etage) + ".png";
-            ajoute("carte/d" + nom, p.largeur, p.hauteur, aucune, Dessin::Plan);
-            if (p.couverture) ajoute("carte/nd" + nom, p.largeur, p.hauteur, aucune, Dessin::Couverture);
+        const auto sansDossier = [](const std::string& c) { return c.substr(std::string("data/images/").size()); };
+        for (const donjons::Plan& p : donjons::plans()) {
+            ajoute(sansDossier(donjons::fichierPlan(p.zone, p.etage, false)), p.largeur(), p.hauteur(), aucune,
+                   Dessin::Plan, p.zone, p.etage);
+            if (p.couverture)
+                ajoute(sansDossier(donjons::fichierPlan(p.zone, p.etage, true)), p.largeur(), p.hauteur(), aucune,
+                       Dessin::Couverture, p.zone, p.etage);
         }
 
         // The hero.
