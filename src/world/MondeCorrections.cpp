@@ -3,6 +3,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "level/Coffres.h"
 #include "level/Corrections.h"
 
@@ -11,7 +12,6 @@ namespace {
 const int coffreFerme = 303;
 const int coffreOuvert = 304;
 const int murPlein = 1;
-const int objCle = 13;
 const int tuniqueDeDepart = 1;
 
 }  // namespace

@@ -20,17 +20,14 @@ namespace population {
 
 using namespace gardes;
 
-// Items of the ground, by their typeObjet.
-enum TypeObjet : int {
-    objRubis1 = 1, objRubis5, objRubis20, objCoeur, objFleches, objBombe, objPetiteMagie, objGrandeMagie,
-    objQuartCoeur, objEpee, objGraal, objDawnbrand, objCle, objUlmarch, objArc, objReceptacle
-};
+// The typeObjet of a piece of heart (Objet.h names every kind).
+constexpr int typeQuartDeCoeur = 9;
 
 // What a row puts into the game.
 enum class Genre : signed char {
     ennemi,    // Jeu::ajouteEnnemi(id, x, y); a turret or orb writes `tuile` under itself
     piege,     // Jeu::ajoutePiege(id, x, y)
-    objet,     // Jeu::ajouteObjet(id, x, y, arg, persistant)
+    objet,     // Jeu::ajouteObjet(id, x, y, arg, persistant): id is a typeObjet
     pnj,       // Jeu::ajoutePnj(id, x, y, arg): arg is what the person says
     caisse,    // Jeu::ajouteCaisse(id, x, y)
     sol,       // Monde::setValeur(x, y, id, arg): ground tile id, wall code arg
@@ -64,7 +61,7 @@ constexpr Ligne objet(int z, int type, int x, int y, Garde g = {}, Garde g2 = {}
 }
 // A piece of heart numbered n, lying there while it has not been taken.
 constexpr Ligne quartDeCoeur(int z, int n, int x, int y, int persistant) {
-    return Ligne{z, coeurAbsent(n), {}, Genre::objet, objQuartCoeur, x, y, n, persistant, -1};
+    return Ligne{z, coeurAbsent(n), {}, Genre::objet, typeQuartDeCoeur, x, y, n, persistant, -1};
 }
 constexpr Ligne pnj(int z, int id, int x, int y, int texte, Garde g = {}, Garde g2 = {}) {
     return Ligne{z, g, g2, Genre::pnj, id, x, y, texte, 0, -1};

@@ -3,8 +3,11 @@
 #include "Population.h"
 
 #include "Joueur.h"
+#include "Objet.h"
 
 namespace population {
+
+static_assert(typeQuartDeCoeur == objQuartCoeur, "a piece of heart");
 
 namespace {
 

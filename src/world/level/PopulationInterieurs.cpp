@@ -4,6 +4,7 @@
 #include "Population.h"
 
 #include "Joueur.h"
+#include "Objet.h"
 
 namespace population {
 
