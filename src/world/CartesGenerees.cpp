@@ -7,6 +7,7 @@
 #include "Sorties.h"
 #include "level/Coffres.h"
 #include "level/Population.h"
+#include "level/Regions.h"
 
 namespace {
 
@@ -272,18 +273,44 @@ void poseCoffres(Carte& p) {
     }
 }
 
-bool nageur(int ennId) { return ennId == 21; }
+// Inside the outermost ring of cells of its region: floor laid there opens
+// no way out.
+bool dansSaRegion(const Carte& p, int c, int r) {
+    if (dehors(p.zone)) return c >= 2 && r >= 2 && c < p.colonnes - 2 && r < p.lignes - 2;
+    const regions::Rect g = regions::salleDe(p.zone, 16 * c, 16 * r);
+    return 16 * c >= g.g + 16 && 16 * c < g.d - 16 && 16 * r >= g.h + 16 && 16 * r < g.b - 16;
+}
 
 // The population's grid writes and the ground its members need: counters
-// under the price questions and signs of the houses, deep water round the
-// swimmers.
+// under the price questions and signs of the houses, the pools of the
+// swimmers, and floor under whoever stands where the layout put a wall.
 void posePopulation(Carte& p) {
     using population::Genre;
+    for (const population::Bassin& b : population::bassins())
+        if (b.zone == p.zone)
+            for (int c = b.c; c < b.c + b.w; c++)
+                for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, eau, murEau);
+    const int sol = dehors(p.zone) ? herbe : solDe(p.zone);
     for (const population::Ligne& l : population::lignes(p.zone)) {
-        if (l.genre == Genre::contenu && p.zone != 47) aLire(p, l.x / 16, l.y / 16, comptoir, l.id);
-        if (l.genre == Genre::ennemi && nageur(l.id))
-            for (int c = l.x / 16 - 1; c <= (l.x + 15) / 16 + 1; c++)
-                for (int r = l.y / 16 - 1; r <= (l.y + 15) / 16 + 1; r++) p.fixePose(c, r, eau, murEau);
+        switch (l.genre) {
+            case Genre::contenu:
+                if (p.zone != 47) aLire(p, l.x / 16, l.y / 16, comptoir, l.id);
+                break;
+            case Genre::objet:
+            case Genre::caisse:
+                for (int c = l.x / 16; c <= (l.x + 15) / 16; c++)
+                    for (int r = l.y / 16; r <= (l.y + 15) / 16; r++) p.creuse(c, r, sol);
+                break;
+            case Genre::ennemi:
+            case Genre::piege:
+            case Genre::pnj:
+                // A body stands in the lower part of its sprite.
+                for (int c = l.x / 16; c <= (l.x + 31) / 16; c++)
+                    for (int r = l.y / 16; r <= (l.y + 31) / 16; r++)
+                        if (l.x >= 0 && l.y >= 0 && dansSaRegion(p, c, r)) p.creuse(c, r, sol);
+                break;
+            default: break;
+        }
     }
 }
 

@@ -93,6 +93,13 @@ struct Plage {
 };
 Plage lignes(int zone);
 
+// Deep water the maps hold for the swimmers among the rows: w x h tile cells
+// from (c, r).
+struct Bassin {
+    int zone, c, r, w, h;
+};
+const std::vector<Bassin>& bassins();
+
 // The zones where the rare wanderers may stand.
 bool aErrants(int zone);
 

@@ -181,4 +181,10 @@ const std::vector<Ligne> table = {
 
 const std::vector<Ligne>& lignesInterieurs() { return table; }
 
+const std::vector<Bassin>& bassins() {
+    // Cave 41's pool, round its two swimmers.
+    static const std::vector<Bassin> b = {{41, 27, 19, 5, 3}};
+    return b;
+}
+
 }  // namespace population
