@@ -1,13 +1,21 @@
 // One frame of play, the way the game draws it: an outdoor land whose upper
-// layer covers every cell, and a walled dungeon room. The tile sheets are
-// 640x400 pictures written here, so the run needs no data tree.
+// layer covers every cell, and a walled dungeon room, each empty and with a
+// full population of enemies. The tile and enemy sheets are pictures written
+// here, so the run needs no data tree.
+//
+//   bench_frame [benchmark options]
+//   bench_frame --images SCENE N    draws N frames of one scene and stops (for
+//                                   callgrind: bench/frame-cost-population.sh)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "Audio.h"
@@ -40,6 +48,44 @@ void feuilles(const std::string& dossier) {
     SDL_FreeSurface(s);
 }
 
+// Enemy sheets: opaque cells on a see-through blue ground, 256 pixels square,
+// enough for every cell the enemies below read.
+void feuillesEnnemis(const std::string& dossier, const std::vector<int>& types) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 24, 0xff, 0xff00, 0xff0000, 0);
+    for (int type : types) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 255));
+        for (int k = 0; k < 64; k++) {
+            SDL_Rect r = {(Sint16)(32 * (k % 8) + 2), (Sint16)(32 * (k / 8) + 2), 26, 26};
+            SDL_FillRect(s, &r, SDL_MapRGB(s->format, (Uint8)(type * 3), (Uint8)(k * 4), 40));
+        }
+        SDL_SaveBMP(s, (dossier + "/data/images/ennemi/ennemi" + std::to_string(type) + ".png").c_str());
+    }
+    SDL_FreeSurface(s);
+}
+
+struct Place {
+    int type, x, y;
+};
+
+// The busiest land's population (zone 5: its counts per type, on its
+// generated map), on a grid over the whole zone; outdoors the region is the
+// whole zone, so every one of them is walked each frame. The hero stands
+// among a few of them.
+std::vector<Place> populationTerre() {
+    std::vector<Place> v;
+    const int comptes[][2] = {{15, 6}, {14, 15}, {13, 16}, {7, 15}};
+    int k = 0;
+    for (const auto& c : comptes)
+        for (int i = 0; i < c[1]; i++, k++) v.push_back({c[0], 100 + 240 * (k % 13), 100 + 320 * (k / 13)});
+    return v;
+}
+
+// One dungeon room's worth: walkers, a shooter, turrets and a spike trap.
+std::vector<Place> populationDonjon() {
+    return {{9, 60, 60},   {9, 240, 60},  {9, 240, 170}, {33, 60, 170}, {33, 150, 180},
+            {36, 40, 40},  {36, 264, 40}, {30, 150, 40}, {17, 200, 120}};
+}
+
 // Land 1 as the generator lays it, with an upper tile on every cell.
 std::string terrePleine() {
     const int colonnes = 80, lignes = 60;
@@ -61,14 +107,21 @@ struct Partie {
     Partie() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        char modele[] = "/tmp/jeu-bench-XXXXXX";
-        dossier = mkdtemp(modele);
-        for (const char* d : {"/data", "/data/images", "/data/images/motifs", "/data/map"})
+        const char* tmp = std::getenv("TMPDIR");
+        std::string modele = std::string(tmp && *tmp ? tmp : "/tmp") + "/jeu-bench-XXXXXX";
+        if (!mkdtemp(&modele[0])) std::abort();
+        dossier = modele;
+        for (const char* d : {"/data", "/data/images", "/data/images/motifs", "/data/images/ennemi", "/data/map"})
             mkdir((dossier + d).c_str(), 0755);
         SDL_Init(SDL_INIT_VIDEO);
         ecran = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
         feuilles(dossier);
+        std::vector<int> types;
+        for (const auto& l : {populationTerre(), populationDonjon()})
+            for (const Place& e : l) types.push_back(e.type);
+        feuillesEnnemis(dossier, types);
         ecrit(dossier + "/data/map/carte1.map", terrePleine());
+        ecrit(dossier + "/data/map/carte5.map", carteGeneree(5));
         ecrit(dossier + "/data/map/carte15.map", carteGeneree(15));
         if (chdir(dossier.c_str()) != 0) std::abort();
         plateforme::horlogeFixe(1000);
@@ -77,13 +130,26 @@ struct Partie {
         jeu->init(1);
         jeu->getJoueur()->setAvancement(1);   // no opening text over the land
     }
+    ~Partie() {
+        jeu.reset();
+        audio.reset();
+        std::error_code e;
+        std::filesystem::remove_all(dossier, e);
+    }
 
-    void entre(int zone, int x, int y) {
+    void entre(int zone, int x, int y, const std::vector<Place>& population = {}) {
         jeu->videListes();
         jeu->setZone(zone);
         jeu->getJoueur()->setX(x);
         jeu->getJoueur()->setY(y);
         jeu->getMonde()->changeZone(zone);
+        // Each one at the first free spot from its place on, as a map would have it.
+        for (const Place& e : population) {
+            int x = e.x;
+            while (x < e.x + 160 && !jeu->isNotFull(x, e.y, 48, 48, false, false, false)) x += 16;
+            if (e.type == 17) jeu->ajoutePiege(e.type, x, e.y);
+            else jeu->ajouteEnnemi(e.type, x, e.y);
+        }
         jeu->setText(false);
         jeu->setStop(false);
     }
@@ -100,17 +166,54 @@ Partie& partie() {
     return p;
 }
 
-void frame(benchmark::State& etat, int zone, int x, int y) {
+struct Scene {
+    const char* nom;
+    int zone, x, y;
+    std::vector<Place> (*population)();
+};
+std::vector<Place> personne() { return {}; }
+const Scene scenes[] = {
+    {"terre", 1, 600, 500, personne},
+    {"donjon", 15, 152, 100, personne},
+    {"terre5", 5, 1540, 740, personne},
+    {"terre-peuplee", 5, 1540, 740, populationTerre},
+    {"donjon-peuple", 15, 152, 100, populationDonjon},
+};
+
+// The enemies move, chase and turn, so every run starts from the same state.
+void frame(benchmark::State& etat, const Scene& s) {
     Partie& p = partie();
-    p.entre(zone, x, y);
+    p.entre(s.zone, s.x, s.y, s.population());
     for (auto _ : etat) p.image();
 }
 
-void BM_FrameTerre(benchmark::State& etat) { frame(etat, 1, 600, 500); }
-void BM_FrameDonjon(benchmark::State& etat) { frame(etat, 15, 152, 100); }
+void BM_FrameTerre(benchmark::State& etat) { frame(etat, scenes[0]); }
+void BM_FrameDonjon(benchmark::State& etat) { frame(etat, scenes[1]); }
+void BM_FrameTerrePeuplee(benchmark::State& etat) { frame(etat, scenes[3]); }
+void BM_FrameDonjonPeuple(benchmark::State& etat) { frame(etat, scenes[4]); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameTerre);
 BENCHMARK(BM_FrameDonjon);
-BENCHMARK_MAIN();
+BENCHMARK(BM_FrameTerrePeuplee);
+BENCHMARK(BM_FrameDonjonPeuple);
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--images") {
+        for (const Scene& s : scenes)
+            if (s.nom == std::string(argv[2])) {
+                Partie& p = partie();
+                p.entre(s.zone, s.x, s.y, s.population());
+                for (int n = std::atoi(argv[3]); n > 0; n--) p.image();
+                return 0;
+            }
+        std::fprintf(stderr, "bench_frame: unknown scene %s\n", argv[2]);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -116,9 +116,11 @@ Ennemi* Jeu::existEnnemi(int type) {
     return nullptr;
 }
 
+// Every enemy of the list rides the conveyors, not only the first.
 void Jeu::testTapis() {
     joueur->testTapis();
-    listeEnnemis->testTapis();
+    const int v = vidages;
+    for (Ennemi* e = listeEnnemis->getSuivant(); e && vidages == v; e = e->getSuivant()) e->testTapis();
 }
 
 void Jeu::permuteBloc(int val) { listeEnnemis->permute(val); }

@@ -115,7 +115,7 @@ TEST(Requetes, EnemiesMetByBodyTypeAndLife) {
     EXPECT_FALSE(j.isEnnemi(100, 100, 4, 4, a->getListId())) << "never meets itself";
     EXPECT_FALSE(j.isEnnemi(100, 100, 4, 4, 0, 4));
     EXPECT_TRUE(j.isEnnemi(100, 100, 4, 4, 0, 3));
-    EXPECT_FALSE(j.isEnnemi(116, 100, 4, 4, 0)) << "touching edges do not count";
+    EXPECT_FALSE(j.isEnnemi(128, 100, 4, 4, 0)) << "touching edges do not count (type 3 is 28 wide)";
     EXPECT_EQ(j.nbEnnemis(), 3);
     a->mort();
     EXPECT_FALSE(j.isEnnemi(100, 100, 4, 4, 0));

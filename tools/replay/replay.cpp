@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <array>
 #include <fstream>
 #include <map>
 #include <set>
@@ -34,7 +35,7 @@ namespace {
 
 const char* const usage =
     "usage: replay --dir DIR [--frames N] [--script FILE] [--seed S] [--start-game SLOT] "
-    "[--shot FRAME:FILE.png]... [--dump FILE.json]";
+    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json]";
 
 struct Options {
     std::string dossier;
@@ -44,6 +45,7 @@ struct Options {
     int partie = 0;
     std::multimap<int, std::string> captures;
     std::string dump;
+    std::vector<std::array<int, 3>> ennemis;   // placed once the game has started
 };
 
 int erreur(const std::string& message) {
@@ -81,10 +83,19 @@ std::string litOptions(int argc, char** argv, Options& o) {
             if (deux == std::string::npos || deux + 1 >= s.size() || !entier(s.substr(0, deux).c_str(), 0, 100000000, n))
                 return "bad --shot " + s + " (FRAME:FILE.png)";
             o.captures.insert({(int)n, s.substr(deux + 1)});
+        } else if (a == "--enemy") {
+            std::string s = v;
+            std::string::size_type u = s.find(':'), d = u == std::string::npos ? u : s.find(':', u + 1);
+            long t, x, y;
+            if (d == std::string::npos || !entier(s.substr(0, u).c_str(), 1, 76, t) ||
+                !entier(s.substr(u + 1, d - u - 1).c_str(), 0, 6400, x) || !entier(s.substr(d + 1).c_str(), 0, 6400, y))
+                return "bad --enemy " + s + " (TYPE:X:Y, type 1 to 76)";
+            o.ennemis.push_back({(int)t, (int)x, (int)y});
         } else if (a == "--dump") o.dump = v;
         else return "unknown argument " + a;
     }
     if (o.dossier.empty()) return "--dir is required";
+    if (!o.ennemis.empty() && !o.partie) return "--enemy needs --start-game";
     return "";
 }
 
@@ -230,6 +241,7 @@ int main(int argc, char** argv) {
         p.keyboard->setLigne(o.partie - 1);
         p.jeu->init(o.partie);
         p.keyboard->setMode(modeJeu);
+        for (const auto& e : o.ennemis) p.jeu->ajouteEnnemi(e[0], e[1], e[2]);
     }
 
     std::set<SDLKey> tenues;

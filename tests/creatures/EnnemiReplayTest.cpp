@@ -1,0 +1,91 @@
+// In play, through the replay tool: enemies placed by a new game's first
+// frame chase the hero, hurt him on contact and die to the sword.
+#include <cmath>
+#include <cstdio>
+
+#include "EnnemiBanc.h"
+
+namespace {
+
+// A new game (zone 29, the hero at (152, 72)) with the enemies given, run
+// for `frames` frames with the key script; the state dump.
+std::string partie(const std::string& ennemis, int frames, const std::string& script = "") {
+    const std::string data = test::dossierDonnees();
+    if (data.empty()) return "";
+    const std::string out = test::dossierTemporaire();
+    const std::string dir = out + "/run";
+    if (test::lance("cp -r '" + data + "' '" + dir + "'") != 0) return "";
+    std::string options = " --start-game 1 --frames " + std::to_string(frames) + " " + ennemis;
+    if (!script.empty()) {
+        test::ecritFichier(out + "/touches.txt", script);
+        options += " --script " + out + "/touches.txt";
+    }
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    if (test::lance("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + replay + " --dir " + dir + options +
+                    " --dump " + out + "/d.json 2>/dev/null") != 0)
+        return "";
+    return test::litFichier(out + "/d.json");
+}
+
+// The first shot of the dump: its kind and centre; kind 0 when there is none.
+struct Tir {
+    int type = 0, x = 0, y = 0;
+};
+Tir premierTir(const std::string& d) {
+    Tir t;
+    std::string::size_type i = d.find("\"snipes\": [{");
+    if (i != std::string::npos) std::sscanf(d.c_str() + i, "\"snipes\": [{\"type\": %d, \"x\": %d, \"y\": %d", &t.type, &t.x, &t.y);
+    return t;
+}
+
+bool combatConstruit() {
+    banc::Partie p;
+    Ennemi* e = p.ennemi(4, 100, 100);
+    p.jeu.testEpee(100, 101, 16, 16, attaqueEpee, 1, sud);
+    return e->getVie() == 0;
+}
+
+}  // namespace
+
+TEST(EnnemiReplay, EnemiesChaseTheHero) {
+    const std::string d = partie("--enemy 1:200:72 --enemy 3:100:150", 60);
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.find("\"ennemis\": [{\"type\": 1, \"x\": 200, \"y\": 72,"), std::string::npos) << "it moved\n" << d;
+    EXPECT_NE(d.find("\"ennemis\": [{\"type\": 1, \"x\": 152, \"y\": 70, \"vie\": 3}, {\"type\": 3,"),
+              std::string::npos)
+        << "at the hero: its centre over his, its feet level with his\n" << d;
+}
+
+TEST(EnnemiReplay, ContactHurtsTheHero) {
+    if (!combatConstruit()) GTEST_SKIP() << "the combat rules are not built yet";
+    const std::string d = partie("--enemy 1:170:72", 40);
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.find("\"vie\": 6, \"vieMax\": 6"), std::string::npos) << d;
+}
+
+TEST(EnnemiReplay, TheSwordKillsAnEnemy) {
+    if (!combatConstruit()) GTEST_SKIP() << "the combat rules are not built yet";
+    const std::string d = partie("--enemy 4:152:100", 30, "3 LALT\n6\n");
+    ASSERT_FALSE(d.empty());
+    EXPECT_NE(d.find("{\"type\": 4, \"x\": "), std::string::npos) << d;
+    EXPECT_NE(d.find(", \"vie\": 0}"), std::string::npos) << d;
+}
+
+// A turret fires at its eighth animation step: straight down at 4 pixels a
+// frame with the hero below it, at about 3.46 along the diagonal.
+TEST(EnnemiReplay, TurretShotsFlyAtTheHero) {
+    const Tir a = premierTir(partie("--enemy 36:152:36", 58));
+    const Tir b = premierTir(partie("--enemy 36:152:36", 60));
+    ASSERT_EQ(a.type, 1);
+    EXPECT_EQ(a.x, 160);
+    EXPECT_EQ(b.x, 160);
+    EXPECT_EQ(b.y - a.y, 8);
+
+    const Tir c = premierTir(partie("--enemy 36:60:36", 58));
+    const Tir e = premierTir(partie("--enemy 36:60:36", 68));
+    ASSERT_EQ(c.type, 1);
+    ASSERT_EQ(e.type, 1);
+    EXPECT_GT(e.x, c.x);
+    EXPECT_GT(e.y, c.y);
+    EXPECT_NEAR(std::hypot(e.x - c.x, e.y - c.y), 10 * std::sqrt(12.0), 1.5);
+}
