@@ -21,6 +21,7 @@
 #include "Sorties.h"
 #include "TestSupport.h"
 #include "level/Coffres.h"
+#include "level/Donjons.h"
 #include "level/Population.h"
 #include "level/Regions.h"
 
@@ -266,4 +267,42 @@ TEST_F(PopulationCartes, EveryChestStandsInTheMaps) {
         }
     }
     EXPECT_TRUE(fautes.empty()) << fautes.size() << " chests fail:\n" << liste(fautes);
+}
+
+// The dungeon page's compass dots name the rooms of the chests: each dot of a
+// chest's prize lies in the room of that chest.
+TEST(CoffresBoussole, EachDotLiesInItsChestsRoom) {
+    std::vector<std::string> fautes;
+    int vus = 0;
+    for (const donjons::Marque& k : donjons::marques()) {
+        if (k.boss) continue;
+        const donjons::Plan* p = donjons::plan(k.zone, k.etage);
+        ASSERT_NE(p, nullptr);
+        const int c = p->c0 + (k.x - p->x) / donjons::cellule, r = p->r0 + (k.y - p->y) / donjons::cellule;
+        // The chest whose opening test reads what the dot waits for.
+        auto tient = [&](const coffres::Coffre& f) {
+            using gardes::Lu;
+            const gardes::Garde& g = f.ouvert;
+            switch (k.condition) {
+                case donjons::Condition::coffre: return g.lu == Lu::coffre && g.i == k.a && g.j == k.b;
+                case donjons::Condition::cleBoss: return f.texte == coffres::texteCleBoss;
+                case donjons::Condition::sansEpee: return g.lu == Lu::epee;
+                case donjons::Condition::objet: return g.lu == Lu::objet && g.i == k.a;
+                case donjons::Condition::arcSous5: return g.lu == Lu::objet && g.i == invArc;
+                case donjons::Condition::bouclierSous3: return g.lu == Lu::bouclier;
+                default: return false;
+            }
+        };
+        for (const coffres::Coffre& f : coffres::coffres(k.zone)) {
+            if (!tient(f)) continue;
+            vus++;
+            if (f.c / 20 != c || f.r / 15 != r)
+                fautes.push_back("zone " + std::to_string(k.zone) + " chest (" + std::to_string(f.c) + ", " +
+                                 std::to_string(f.r) + ") lies in room (" + std::to_string(f.c / 20) + ", " +
+                                 std::to_string(f.r / 15) + "), its dot in (" + std::to_string(c) + ", " +
+                                 std::to_string(r) + ")");
+        }
+    }
+    EXPECT_GT(vus, 50) << "most dots are chests";
+    EXPECT_TRUE(fautes.empty()) << liste(fautes);
 }
