@@ -167,6 +167,12 @@ class Jeu {
     void lire();
 
   private:
+    // Room events: the boss rooms (JeuAnim.cpp) and the door rules (JeuMurs.cpp).
+    bool testSalleBoss();
+    void testPortes();
+    void ouvrePorte(int c, int r, int type);
+    void fermePorteBoss(int x, int y, int tuile);
+
     void nouvellesListes();
     void supprimeListes();
     void libereAnciennesListes();

@@ -34,6 +34,11 @@ void avance(Uint32 ms) { maintenant += ms; }
 
 void graine(unsigned int s) { std::srand(s); }
 int aleatoire() { return std::rand(); }
+int tirageDe(int valeur, int n) {
+    const int r = (int)((float)valeur * (1.0f / 2147483648.0f) * (float)n);
+    return r < n ? r : n - 1;
+}
+int tirage(int n) { return tirageDe(aleatoire(), n); }
 
 Uint8* etatTouches() { return touches ? touches : SDL_GetKeyState(nullptr); }
 void touchesPropres(Uint8* tableau) { touches = tableau; }

@@ -26,6 +26,11 @@ void avance(Uint32 ms);
 // ---- Random generator -----------------------------------------------------
 void graine(unsigned int s);   // srand
 int aleatoire();               // rand
+// One of n outcomes by chance: the integer part of rand() x 2^-31 x n, in
+// single precision. That product can round up to n for the largest draws;
+// those count as the last outcome, n - 1.
+int tirage(int n);
+int tirageDe(int valeur, int n);   // the same for a given value of rand()
 
 // ---- Key state ------------------------------------------------------------
 // SDL's key-state array, or the one a test installed (256+ entries, SDLK_LAST).

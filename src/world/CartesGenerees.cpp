@@ -6,8 +6,15 @@
 #include "Cellules.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
+#include "level/Fissures.h"
+#include "level/Interrupteurs.h"
+#include "level/Passages.h"
+#include "level/Pierres.h"
 #include "level/Population.h"
+#include "level/Portes.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
+#include "level/Torches.h"
 
 namespace {
 
@@ -38,6 +45,8 @@ const int murPlein = 1;
 const int murBas = 2;
 const int murCorniche = 4;
 const int murEau = 12;
+const int murVide = -1;
+const int couvreTrou = 2949;   // floor laid over a hole
 
 const int derniereZone = 71;
 const int dernierDehors = 14;
@@ -85,6 +94,10 @@ struct Carte {
     void fixePose(int c, int r, int t, int m) {
         pose(c, r, t, m);
         if (dans(c, r)) fixe[i(c, r)] = 1;
+    }
+    // Wall, unless the cell tables hold the cell.
+    void mure(int c, int r, int t) {
+        if (dans(c, r) && !fixe[i(c, r)]) fixePose(c, r, t, murPlein);
     }
 };
 
@@ -446,6 +459,16 @@ void reserveLecture(std::vector<cellules::Cellule>& reserve, int x, int y) {
 
 // A stairs tile at (c, r) takes row n when the hero stands on it, and every
 // place on or by it that takes a staircase arrives somewhere sure.
+// Rooms whose events stop a hero who walks in (a door shuts behind him, a
+// text opens): stairs must not bring him there.
+bool salleQuiReagit(int zone, int x, int y) {
+    const niveau::Point salle = {320 * (x / 320), 240 * (y / 240)};
+    auto est = [&](niveau::Point q) { return q.x == salle.x && q.y == salle.y; };
+    const niveau::SalleBoss* s = niveau::salleBoss(zone);
+    return (s && est({s->gauche, s->haut})) || (zone == niveau::zoneGardien && est(niveau::salleGardien)) ||
+           (zone == niveau::zoneAccueil && est(niveau::salleAccueil)) || (zone == niveau::zoneArene && est(niveau::salleArene));
+}
+
 bool escalierValide(const Carte& p, int n, int c, int r, std::vector<Arrivee>& arrivees) {
     arrivees.clear();
     const int x = 16 * c;
@@ -459,7 +482,7 @@ bool escalierValide(const Carte& p, int n, int c, int r, std::vector<Arrivee>& a
         if (!d.part) continue;
         if (d.ligne < 0 || !estEscalier(sorties::table()[d.ligne])) return false;
         if (d.cible != p.zone) continue;   // another zone's fixed arrival, made sure there
-        if (!arriveeSure(p, d.x, d.y)) return false;
+        if (!arriveeSure(p, d.x, d.y) || salleQuiReagit(p.zone, d.x, d.y)) return false;
         arrivees.push_back({d.x, d.y});
     }
     return true;
@@ -569,6 +592,218 @@ void bords(std::vector<Carte>& cartes) {
     }
 }
 
+// ---- what the room rules ask of the maps ---------------------------------------
+
+// The cells a doorway of kind 0 (top or bottom wall) or 1 (side wall) covers,
+// as Monde::passage lays it from its anchor.
+std::vector<cellules::Cellule> empreinte(const niveau::Passage& p) {
+    std::vector<cellules::Cellule> v;
+    const bool h = p.type == niveau::passagePorteH || p.type == niveau::passageFissureH;
+    for (int dc = h ? 0 : -2; dc <= 1; dc++)
+        for (int dr = h ? -2 : 0; dr <= (h ? 1 : 2); dr++) v.push_back({p.c + dc, p.r + dr});
+    return v;
+}
+
+// The room boundary a doorway goes through: 'H' between rooms (i, j - 1) and
+// (i, j), 'V' between (i - 1, j) and (i, j).
+struct Frontiere {
+    char sens;
+    int i, j;
+    bool operator==(const Frontiere& f) const { return sens == f.sens && i == f.i && j == f.j; }
+};
+Frontiere frontiere(const niveau::Passage& p) {
+    using namespace cellules;
+    const bool h = p.type == niveau::passagePorteH || p.type == niveau::passageFissureH;
+    return {h ? 'H' : 'V', p.c / colonnesSalle, p.r / lignesSalle};
+}
+niveau::Passage porteParDefaut(const Frontiere& f) {
+    using namespace cellules;
+    if (f.sens == 'H') return {f.i * colonnesSalle + porteColonne, f.j * lignesSalle, niveau::passagePorteH};
+    return {f.i * colonnesSalle, f.j * lignesSalle + porteLigne, niveau::passagePorteV};
+}
+
+// The shut door tiles shown where no rule reads one: top or bottom wall, side wall.
+struct Fermee {
+    int zone, haut, cote;
+};
+const Fermee fermees[] = {
+    {15, 1250, 1258}, {16, 1446, 1454}, {17, 1603, 1603}, {18, 1824, 1832}, {19, 1987, 2237},
+    {20, 1446, 1454}, {21, 2430, 2438}, {22, 2600, 2608}, {23, 2882, 2890}, {24, 3057, 3065},
+    {25, 3253, 3261}, {26, 3550, 3558}, {27, 3814, 3822}, {28, 3945, 3953},
+};
+int tuileFermee(int zone, int type) {
+    for (const Fermee& f : fermees)
+        if (f.zone == zone) return type == niveau::passagePorteH ? f.haut : f.cote;
+    return murDonjon;
+}
+
+// Liftables that hide a switch: the zone's pot.
+int potDe(int zone) { return zone == 16 || zone == 18 || zone == 20 || zone == 22 ? 30 : 31; }
+
+void posePixel(Carte& p, niveau::Point q, int t, int m) { p.fixePose(q.x / 16, q.y / 16, t, m); }
+
+// Doorways the rules open stand shut; the room's usual opening in that wall is
+// walled up when the doorway lies elsewhere. Doorways the rules shut stand open.
+void portesDesRegles(Carte& p) {
+    const int z = p.zone;
+    const std::vector<niveau::Passage> fermes = niveau::passagesFermes(z), ouverts = niveau::passagesOuverts(z);
+    std::vector<niveau::Passage> marques;
+    for (const niveau::Interrupteur& i : niveau::interrupteurs())
+        if (i.zone == z)
+            for (const niveau::Passage& q : i.passages)
+                if (q.type >= 0) marques.push_back(q);
+
+    auto ouverte = [&](const Frontiere& f) {
+        for (const niveau::Passage& q : ouverts)
+            if (frontiere(q) == f) return true;
+        return false;
+    };
+    for (const niveau::Passage& q : fermes) {
+        const Frontiere f = frontiere(q);
+        // Zone 28's boss exit opens its entrance again, which stands open at first.
+        bool rouvre = false;
+        for (const niveau::Passage& o : ouverts) rouvre = rouvre || (o.c == q.c && o.r == q.r && o.type == q.type);
+        if (rouvre) continue;
+        if (!ouverte(f))
+            for (const cellules::Cellule& k : empreinte(porteParDefaut(f))) p.mure(k.c, k.r, murDe(z));
+        for (const cellules::Cellule& k : empreinte(q)) p.mure(k.c, k.r, murDe(z));
+    }
+    for (const niveau::Passage& q : ouverts)
+        for (const cellules::Cellule& k : empreinte(q))
+            if (p.dans(k.c, k.r) && !p.fixe[p.i(k.c, k.r)]) p.fixePose(k.c, k.r, solDe(z), murLibre);
+    // The doorways the switches open show a shut door on both sides of the wall.
+    for (const niveau::Passage& q : marques) {
+        const int t = tuileFermee(z, q.type);
+        p.fixePose(q.c, q.r, t, murPlein);
+        if (q.type == niveau::passagePorteH) p.fixePose(q.c, q.r - 1, t, murPlein);
+        else p.fixePose(q.c - 1, q.r + 1, t, murPlein);
+    }
+}
+
+// A locked door shows its tiles where the middle of the hero's box reads them;
+// the wall's last quarter on his side is open, so that he can step in.
+void portesVerrouillees(Carte& p) {
+    for (const niveau::PorteVerrouillee& v : niveau::portesVerrouillees()) {
+        if (v.zone != p.zone) continue;
+        for (const niveau::TuileEnPlace& t : niveau::tuilesEnPlace(v)) p.fixePose(t.ou.c, t.ou.r, t.tuile, murPlein);
+        const int c = v.ancre.c, r = v.ancre.r;
+        switch (v.genre) {
+            case niveau::Verrou::boss:
+            case niveau::Verrou::haut:
+                for (int qx = 2 * c; qx <= 2 * c + 3; qx++) p.quart(qx, 2 * r + 3) = murLibre;
+                break;
+            case niveau::Verrou::bas:
+                for (int qx = 2 * c; qx <= 2 * c + 3; qx++) p.quart(qx, 2 * r - 4) = murLibre;
+                break;
+            case niveau::Verrou::gauche:
+                for (int qy = 2 * r + 1; qy <= 2 * r + 3; qy++) p.quart(2 * c + 3, qy) = murLibre;
+                break;
+            case niveau::Verrou::droite:
+                for (int qy = 2 * r + 1; qy <= 2 * r + 3; qy++) p.quart(2 * c - 4, qy) = murLibre;
+                break;
+        }
+    }
+}
+
+// A block that star switches turn into holes and back: floor over holes, or
+// the holes. What else the rules put there (a torch) stays.
+void couvre(Carte& p, const niveau::Bloc& b, int mur) {
+    for (int c = b.c; c < b.c + b.w; c++)
+        for (int r = b.r; r < b.r + b.h; r++)
+            if (p.dans(c, r) && !p.fixe[p.i(c, r)]) p.fixePose(c, r, couvreTrou, mur);
+}
+
+// Every cell a rule of the zone reads: probes, switches, torches, cracks.
+void tuilesDesRegles(Carte& p) {
+    const int z = p.zone;
+    for (const niveau::RegleDePorte& r : niveau::reglesDePortes())
+        if (r.zone == z) posePixel(p, r.sonde, r.fermee, murPlein);
+    if (const niveau::SalleBoss* s = niveau::salleBoss(z)) {
+        posePixel(p, s->porte, s->ouverte, murLibre);
+        if (s->sortie != niveau::Sortie::aucune) posePixel(p, s->sondeSortie, s->sortieFermee, murPlein);
+    }
+    if (z == niveau::zoneAntichambre) posePixel(p, niveau::sondeAntichambre, niveau::fermeeAntichambre, murPlein);
+    if (z == niveau::zoneGardien) posePixel(p, niveau::porteGardien, niveau::ouverteGardien, murLibre);
+    if (z == niveau::zoneArene) posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+
+    for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
+        if (j.zone == z)
+            for (const niveau::Point& q : j.points) posePixel(p, q, niveau::torcheEteinte, murPlein);
+    if (z == niveau::zoneBascule)
+        for (const niveau::Point& q : {niveau::torcheOuest, niveau::torcheEst})
+            posePixel(p, q, niveau::torcheEteinte, murPlein);
+
+    for (const niveau::FissureNiveau& f : niveau::fissures()) {
+        if (f.zone != z) continue;
+        const int m = f.genre == niveau::Fissure::sol ? murLibre : murPlein;
+        for (const niveau::FissureEnPlace& e : niveau::fissuresEnPlace(f)) p.fixePose(e.ou.c, e.ou.r, e.tuile, m);
+    }
+
+    for (const niveau::Interrupteur& i : niveau::interrupteurs()) {
+        if (i.zone != z) continue;
+        if (i.cache) {
+            p.fixePose(i.cellule.c, i.cellule.r, potDe(z), murPlein);
+            p.contenu[p.i(i.cellule.c, i.cellule.r)] = niveau::contenuLeve;
+        } else {
+            p.fixePose(i.cellule.c, i.cellule.r, niveau::interrupteurLeve, murLibre);
+        }
+        // The tile a switch puts down replaces a block of wall.
+        if (i.tuile) posePixel(p, i.ou, murDe(z), murPlein);
+    }
+
+    if (z == niveau::zoneEtoiles) {
+        posePixel(p, niveau::etoileNord, niveau::etoilePrete, murLibre);
+        for (const niveau::Point& q : niveau::etoilesSud) posePixel(p, q, niveau::etoileTournee, murLibre);
+        // The floor of the north layout is down, that of the south one over its holes.
+        for (const niveau::Bloc& b : niveau::trousNord) couvre(p, b, murLibre);
+        for (const niveau::Bloc& b : niveau::trousSud) couvre(p, b, murVide);
+    }
+    if (z == niveau::zoneEtoileTrous) {
+        posePixel(p, niveau::etoileTrous, niveau::etoilePrete, murLibre);
+        couvre(p, niveau::trouEtoile, murLibre);
+    }
+}
+
+// Zones 15 to 21 open a doorway short of its outermost wall row (or column),
+// which the map leaves free: a notch in the wall's face, once every tile of
+// the rules is down.
+void entailles(Carte& p) {
+    if (p.zone > 21) return;
+    for (const niveau::Passage& q : niveau::passagesFermes(p.zone)) {
+        const bool h = q.type == niveau::passagePorteH || q.type == niveau::passageFissureH;
+        for (int k = 0; k < 2; k++) {
+            if (h) p.quart(2 * q.c + 1 + k, 2 * q.r - 4) = murLibre;
+            else p.quart(2 * q.c - 4, 2 * q.r + 2 + k) = murLibre;
+        }
+    }
+}
+
+// Zone 5's stones, with ground all round to reach them; zone 2's barrier.
+void ouvragesDehors(Carte& p) {
+    if (p.zone == niveau::zonePierres) {
+        for (const niveau::Case& k : niveau::pierres) p.fixePose(k.c, k.r, niveau::tuilePierre, murPlein);
+        for (const niveau::Case& k : niveau::pierres)
+            for (int dc = -1; dc <= 1; dc++)
+                for (int dr = -1; dr <= 1; dr++) {
+                    if (!p.dans(k.c + dc, k.r + dr) || p.fixe[p.i(k.c + dc, k.r + dr)]) continue;
+                    p.pose(k.c + dc, k.r + dr, herbe, murLibre);
+                    p.poseAir(k.c + dc, k.r + dr, 0);
+                }
+    }
+    if (p.zone == niveau::barriere.zone) {
+        // Two posts and, between them, the barrier's upper tiles over a wall
+        // along the top half of the row.
+        const int c = niveau::barriere.passage.c, r = niveau::barriere.passage.r;
+        const int air[6] = {2018, 2001, niveau::barriereGauche, niveau::barriereDroite, 2004, 2019};
+        for (int i = 0; i < 6; i++) {
+            const bool poteau = i == 0 || i == 5;
+            p.fixePose(c + i, r, herbe, poteau ? murPlein : murLibre);
+            p.poseAir(c + i, r, air[i]);
+            if (!poteau) p.quart(2 * (c + i), 2 * r) = p.quart(2 * (c + i) + 1, 2 * r) = murPlein;
+        }
+    }
+}
+
 // ---- the whole world ----------------------------------------------------------
 
 Carte construit(int zone) {
@@ -577,6 +812,13 @@ Carte construit(int zone) {
     if (dehors(zone)) paysage(p);
     else salles(p);
     cellulesFixes(p);
+    if (zone >= 15 && zone <= 28) {
+        portesDesRegles(p);
+        portesVerrouillees(p);
+        tuilesDesRegles(p);
+        entailles(p);
+    }
+    ouvragesDehors(p);
     poseCoffres(p);
     posePopulation(p);
     if (dehors(zone)) {

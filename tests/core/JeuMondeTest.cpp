@@ -45,7 +45,6 @@ struct Terrain : test::Partie {
     Terrain() {
         carte(1, 320, 240);
         entre(1, 152, 72);
-        jeu.videListes();   // the land's own enemies and people would meet the probes
     }
     void peint(int x, int y, int w, int h, int code) {
         for (int c = x / 8; c < (x + w) / 8; c++)

@@ -10,21 +10,8 @@
 
 namespace {
 
-bool existe(const std::string& chemin) {
-    struct stat st;
-    return stat(chemin.c_str(), &st) == 0;
-}
-
-// The first field of that name holding a number: "flags" has a "text" of its
-// own, true or false, before the text shown.
-int champ(const std::string& json, const std::string& nom) {
-    const std::string cle = "\"" + nom + "\": ";
-    for (std::string::size_type p = json.find(cle); p != std::string::npos; p = json.find(cle, p + 1)) {
-        const char c = json[p + cle.size()];
-        if (c == '-' || (c >= '0' && c <= '9')) return std::atoi(json.c_str() + p + cle.size());
-    }
-    return -1;
-}
+using test::champ;
+using test::existe;
 
 // The entries of one entity list of the dump.
 int entrees(const std::string& json, const std::string& liste) {

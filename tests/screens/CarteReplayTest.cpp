@@ -107,10 +107,32 @@ TEST(CarteReplay, TabShowsTheBookOnThePageOfTheKindsBeaten) {
     std::string d = e.joue("20 TAB\n22\n", 30);
     EXPECT_TRUE(contient(d, "\"mode\": 13,")) << d;
     EXPECT_TRUE(contient(d, "\"bookPage\": 1}")) << d;
+    // Kind 26's first cell centred in its 32 x 32 frame at (208, 8), the camera far from the origin.
+    {
+        Image ecran(e.out + "/fin.png"), bete(e.image("ennemi/ennemi26.png"));
+        EXPECT_TRUE(montre(ecran, bete, 0, 0, 14, 16, 217, 16));
+    }
     d = e.joue("20 TAB\n22\n26 RIGHT\n28\n", 30);
     EXPECT_TRUE(contient(d, "\"bookPage\": 4}")) << d;
     d = e.joue("20 TAB\n22\n26 RIGHT\n28\n32 RIGHT\n34\n", 40);
     EXPECT_TRUE(contient(d, "\"bookPage\": 1}")) << d;
     d = e.joue("20 TAB\n22\n26 RETURN\n28\n", 30);
     EXPECT_TRUE(contient(d, "\"mode\": 0,")) << d;
+}
+
+TEST(CarteReplay, EveryKindRecordedTurnsThroughTheSixPages) {
+    test::Slot s = dehors();
+    s.entier(offsetObjet(invEncyclopedie), 1);
+    for (int t = 1; t <= 76; t++) s.entier(offsetEnnemi(t), 1);
+    Essai e(s);
+    std::string script = "20 TAB\n22\n";
+    for (int i = 0; i < 5; i++) script += std::to_string(26 + 4 * i) + " RIGHT\n" + std::to_string(28 + 4 * i) + "\n";
+    std::string d = e.joue(script, 50);
+    EXPECT_TRUE(contient(d, "\"bookPage\": 5}")) << d;
+    // The twins, 104 x 153 in their 120 x 176 frames.
+    Image ecran(e.out + "/fin.png"), un(e.image("ennemi/ennemi73.png")), deux(e.image("ennemi/ennemi74.png"));
+    EXPECT_TRUE(montre(ecran, un, 0, 0, 104, 153, 32, 59));
+    EXPECT_TRUE(montre(ecran, deux, 0, 0, 104, 153, 184, 59));
+    d = e.joue(script + "50 RIGHT\n52\n56 LEFT\n58\n62 LEFT\n64\n", 70);
+    EXPECT_TRUE(contient(d, "\"bookPage\": 4}")) << d;
 }

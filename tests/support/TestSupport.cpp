@@ -27,6 +27,20 @@ struct Pilotes {
 
 namespace test {
 
+bool existe(const std::string& chemin) {
+    struct stat st;
+    return stat(chemin.c_str(), &st) == 0;
+}
+
+int champ(const std::string& json, const std::string& nom) {
+    const std::string cle = "\"" + nom + "\": ";
+    for (std::string::size_type p = json.find(cle); p != std::string::npos; p = json.find(cle, p + 1)) {
+        const char c = json[p + cle.size()];
+        if (c == '-' || (c >= '0' && c <= '9')) return std::atoi(json.c_str() + p + cle.size());
+    }
+    return -1;
+}
+
 std::string dossierDonnees() {
     const char* d = std::getenv("JEU_TEST_DATA");
     return d ? d : JEU_TEST_DATA;

@@ -20,6 +20,9 @@ void ecritFichier(const std::string& chemin, const std::string& contenu);
 std::string litFichier(const std::string& chemin);
 // Runs a command; returns its exit status.
 int lance(const std::string& commande);
+bool existe(const std::string& chemin);
+// In a replay dump: the first field of that name holding a number; -1 when none.
+int champ(const std::string& json, const std::string& nom);
 
 // Changes the working directory for the life of the guard.
 class DansDossier {

@@ -130,7 +130,8 @@ TEST(MakeData, PoliceAChaqueGlypheDansSaCase) {
 }
 
 // No two of the 5000 tiles look alike; walls are darker than every floor, water is
-// blue-green, holes are black, and only sky tiles let the key through.
+// blue-green, holes are black, and only sky tiles and the lintels drawn above a doorway let
+// the key through.
 TEST(MakeData, TuilesDistinctesEtDeLeurGenre) {
     std::map<std::string, int> vues;
     int solLePlusSombre = 255, murLePlusClair = 0;
@@ -154,8 +155,8 @@ TEST(MakeData, TuilesDistinctesEtDeLeurGenre) {
             r /= 256, g /= 256, b /= 256;
             const int lum = (int)(299 * r + 587 * g + 114 * b) / 1000;
             const tuile::Genre genre = tuile::genre(n);
-            if (genre == tuile::Genre::Ciel) {
-                EXPECT_GT(bleus, 0) << "sky tile " << n;
+            if (genre == tuile::Genre::Ciel || genre == tuile::Genre::Linteau) {
+                EXPECT_GT(bleus, 0) << "see-through tile " << n;
                 continue;
             }
             EXPECT_EQ(bleus, 0) << "tile " << n << " is opaque but has key blue";
@@ -341,9 +342,21 @@ TEST(MakeData, MemesOctetsEnMoinsDeDixSecondesEtReecrit) {
     fs::remove_all(dossier);
 }
 
+// The contact sheet for review: one picture holding every tile kind and every other picture.
+TEST(MakeData, ApercuSeRelit) {
+    const std::string dossier = test::dossierTemporaire(), fichier = dossier + "/apercu.png";
+    ASSERT_EQ(test::lance(programme() + " --preview " + fichier), 0);
+    Image p(fichier);
+    ASSERT_NE(p.s, nullptr) << IMG_GetError();
+    EXPECT_EQ(p.s->w, 1024);
+    EXPECT_GT(p.s->h, 2000);
+    EXPECT_NE(test::lance(programme() + " --preview " + dossier + "/absent/apercu.png 2>/dev/null"), 0);
+    fs::remove_all(dossier);
+}
+
 TEST(MakeData, MauvaisArgumentsDonnentLUsageEtLeCode2) {
     const std::string dossier = test::dossierTemporaire();
-    for (const char* args : {"", "''", "a b", "-h"}) {
+    for (const char* args : {"", "''", "a b", "-h", "--preview", "--preview ''"}) {
         const std::string erreurs = dossier + "/erreurs";
         EXPECT_EQ(test::lance(programme() + " " + args + " 2>" + erreurs + " >/dev/null"), 2) << args;
         const std::string texte = test::litFichier(erreurs);

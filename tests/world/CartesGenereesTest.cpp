@@ -1,5 +1,6 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
+#include "level/Passages.h"
 
 namespace {
 
@@ -12,6 +13,14 @@ class CartesGenereesTest : public MondeTest {
         for (int q = 0; q < 4; q++)
             if (monde->murValue(16 * c + 8 * (q % 2), 16 * r + 8 * (q / 2)) != 0) return false;
         return true;
+    }
+    // A doorway of the rules stands in the first room's right wall (or bottom wall).
+    static bool porteDeRegle(int zone, bool aDroite) {
+        for (const niveau::Passage& p : niveau::passagesFermes(zone)) {
+            const bool cote = p.type == niveau::passagePorteV || p.type == niveau::passageFissureV;
+            if (cote == aDroite && p.c / 20 == (aDroite ? 1 : 0) && p.r / 15 == (aDroite ? 0 : 1)) return true;
+        }
+        return false;
     }
 };
 
@@ -34,14 +43,15 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
             EXPECT_EQ(monde->motifValue(16 * b->reference.c, 16 * b->reference.r), 1348);
         }
         if (z >= 15) {
-            // Indoors: walled rooms that open onto each neighbour.
+            // Indoors: walled rooms that open onto each neighbour, but where a
+            // rule's door or crack stands shut in that wall.
             EXPECT_FALSE(libre(0, 0));
             EXPECT_TRUE(libre(5, 5));
             if (monde->getLargeur() > 320) {
-                EXPECT_TRUE(libre(19, 7) && libre(20, 7));
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
             }
             if (monde->getHauteur() > 240) {
-                EXPECT_TRUE(libre(9, 14) && libre(10, 15));
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
             }
             EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;

@@ -50,5 +50,7 @@ inline bool estBleu(Couleur c) { return c.r == 0 && c.g == 0 && c.b == 255; }
 constexpr Couleur bleu = {0, 0, 255};
 constexpr Couleur noir = {12, 12, 16};
 constexpr Couleur blanc = {248, 248, 240};
+// The inside of the menus' boxes, also the ground of the icons drawn in them.
+constexpr Couleur fondMenu = {40, 44, 70};
 
 }  // namespace couleur

@@ -1,9 +1,11 @@
-// Backdrops, icons, frames, labels, weather and map-screen pictures.
+// Weather, the head-up display and menu pieces, arrows, digits, floor labels and frames.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
 #include "Dessins.h"
+#include "Calque.h"
 #include "Formes.h"
 #include "Police.h"
 #include "Toile.h"
@@ -20,36 +22,6 @@ const Police& police(int taille) {
     std::unique_ptr<Police>& p = polices[taille];
     if (!p) p = std::make_unique<Police>(taille);
     return *p;
-}
-
-// "data/images/logos/fond.png" -> "logos/fond"
-std::string nomCourt(const std::string& chemin) {
-    std::string s = chemin.substr(std::string("data/images/").size());
-    return s.substr(0, s.size() - 4);
-}
-
-// Writes the picture's name centred in the rectangle, as large as it fits.
-void etiquette(Toile& t, const std::string& chemin, int x, int y, int w, int h, Couleur c) {
-    const std::string complet = nomCourt(chemin), court = complet.substr(complet.find('/') + 1);
-    for (const std::string& texte : {complet, court})
-        for (int taille : {16, 12, 10, 8}) {
-            const Police& p = police(taille);
-            if (!p.ouverte() || p.largeur(texte) > w - 4 || p.ascent() + 4 > h) continue;
-            p.ecrire(t, texte, x + (w - p.largeur(texte)) / 2, y + (h + p.ascent()) / 2 - 1, c, couleur::noir);
-            return;
-        }
-}
-
-void fond(Toile& t, const Image& im, double h) {
-    const Couleur haut = couleur::teinte(h, 0.45, 0.60), bas = couleur::teinte(h + 30, 0.60, 0.28);
-    const int H = t.hauteur();
-    for (int y = 0; y < H; ++y) {
-        const Couleur c = rgb(haut.r + (bas.r - haut.r) * y / H, haut.g + (bas.g - haut.g) * y / H,
-                              haut.b + (bas.b - haut.b) * y / H);
-        for (int x = 0; x < t.largeur(); ++x)
-            t.point(x, y, (x % 32 == 0 || y % 32 == 0) ? couleur::eclaircir(c, 24) : c);
-    }
-    etiquette(t, im.chemin, 0, 0, t.largeur(), t.hauteur(), couleur::blanc);
 }
 
 void panneau(Toile& t, int x, int y, int w, int h, Couleur c) {
@@ -70,39 +42,25 @@ void pluie(Toile& t, int phase) {
     }
 }
 
-void motif(Toile& t, double h) {
-    const Couleur a = couleur::teinte(h, 0.5, 0.7), b = couleur::teinte(h + 20, 0.5, 0.45);
-    for (int y = 0; y < t.hauteur(); ++y)
-        for (int x = 0; x < t.largeur(); ++x) {
-            if ((x + y) % 16 < 8) t.point(x, y, a);
-            else if (t.cle()) t.transparent(x, y);
-            else t.point(x, y, b);
-        }
-}
+// Pictures read as pieces at fixed places; each piece says what it shows. A colour of 0,0,0
+// means the picture's own hue.
+enum Forme {
+    Disque, Losange, Carre, Triangle,  // plain icons
+    Cadre, Barre, CoeurPlein, CoeurDemi, CoeurVide,
+    Etincelle,                          // a four-pointed glint
+    Orbe,                               // a glowing shot
+    Crochet,                            // the hook; the piece's rank among hooks gives N S W E
+    Oiseau,                             // a bird; its rank gives the wing beat
+    BombeMeche,                         // a bomb; its rank gives how far the fuse burnt
+    Souffle,                            // the blast
+    Anneau,                             // a chain ring
+    Gemme, BombeIcone, FlecheIcone, CleIcone, LibelleVie,
+    Jauge,                              // a gauge's frame with a dark window
+    CadreObjet,                         // the selected item's frame
+    Double,                             // the mark of a doubled magic gauge
+    JaugeLongue,                        // the boss gauge's frame
+};
 
-void icones(Toile& t, int cw, int ch, double h) {
-    int k = 0;
-    for (int y = 0; y < t.hauteur(); y += ch)
-        for (int x = 0; x < t.largeur(); x += cw, ++k) {
-            const int w = std::min(cw, t.largeur() - x), hh = std::min(ch, t.hauteur() - y);
-            const Couleur c = couleur::teinte(h + 6 * (k % 5), 0.55 + 0.1 * (k % 3), 0.62 + 0.09 * (k % 4));
-            forme::icone(t, x + (w > 6), y + (hh > 6), w - 2 * (w > 6), hh - 2 * (hh > 6), c, k % 4);
-        }
-}
-
-void caisses(Toile& t) {
-    for (int y = 0; y < t.hauteur(); y += 16)
-        for (int x = 0; x < t.largeur(); x += 16) {
-            const Couleur bois = rgb(150 + x / 2, 100 + y, 50);
-            t.rectangle(x, y, 16, 16, bois);
-            t.contour(x, y, 16, 16, rgb(50, 30, 12));
-            t.contour(x + 2, y + 2, 12, 12, rgb(90, 56, 24));
-            t.ligne(x + 2, y + 2, x + 13, y + 13, rgb(90, 56, 24));
-        }
-}
-
-// Pictures read as pieces at fixed places. Shapes: 0-3 icons, 4 frame, 5 bar, 6-8 heart
-// full, half, empty. A colour of 0,0,0 means the picture's own hue.
 struct Piece {
     int x, y, w, h, forme;
     Couleur c;
@@ -112,77 +70,211 @@ constexpr Couleur teinte = {0, 0, 0};
 
 const std::vector<std::vector<Piece>>& listesPieces() {
     static const std::vector<std::vector<Piece>> t = {
-        // 0 ciel: four small fliers, two large ones
-        {{0, 0, 19, 11, 1, teinte}, {19, 0, 19, 11, 1, teinte}, {38, 0, 19, 11, 1, teinte},
-         {57, 0, 19, 11, 1, teinte}, {0, 11, 31, 13, 1, teinte}, {31, 11, 31, 13, 1, teinte}},
+        // 0 ciel: four frames of a small bird, two of a large one
+        {{0, 0, 19, 11, Oiseau, {240, 240, 250}}, {19, 0, 19, 11, Oiseau, {240, 240, 250}},
+         {38, 0, 19, 11, Oiseau, {240, 240, 250}}, {57, 0, 19, 11, Oiseau, {240, 240, 250}},
+         {0, 11, 31, 13, Oiseau, {70, 60, 80}},    {31, 11, 31, 13, Oiseau, {70, 60, 80}}},
         // 1 statut: icons, hearts, gauges and frames of the head-up display
-        {{52, 0, 8, 8, 1, {60, 200, 80}},     {80, 0, 8, 8, 0, {70, 70, 80}},
-         {101, 0, 14, 8, 3, {170, 110, 50}},  {101, 21, 14, 8, 3, {230, 200, 70}},
-         {50, 28, 8, 8, 2, {230, 200, 60}},   {158, 0, 44, 8, 5, {210, 60, 60}},
-         {141, 9, 7, 7, 6, teinte},           {149, 9, 7, 7, 7, teinte},
-         {157, 9, 7, 7, 8, teinte},           {212, 0, 10, 45, 4, {200, 200, 190}},
-         {202, 8, 8, 32, 5, {200, 40, 40}},   {0, 0, 16, 45, 4, {200, 200, 190}},
-         {186, 37, 16, 8, 2, {120, 220, 120}}, {124, 8, 8, 32, 5, {60, 190, 70}},
-         {17, 5, 22, 22, 4, {220, 200, 120}}, {100, 45, 100, 10, 4, {200, 200, 190}},
-         {5, 45, 90, 10, 5, {200, 40, 40}}},
+        {{52, 0, 8, 8, Gemme, {70, 210, 90}},     {80, 0, 8, 8, BombeIcone, {44, 50, 84}},
+         {101, 0, 14, 8, FlecheIcone, {208, 212, 224}}, {101, 21, 14, 8, FlecheIcone, {150, 220, 255}},
+         {50, 28, 8, 8, CleIcone, {208, 212, 224}}, {158, 0, 44, 8, LibelleVie, {236, 70, 70}},
+         {141, 9, 7, 7, CoeurPlein, teinte},       {149, 9, 7, 7, CoeurDemi, teinte},
+         {157, 9, 7, 7, CoeurVide, teinte},        {212, 0, 10, 45, Jauge, {170, 60, 200}},
+         {202, 8, 8, 32, Barre, {190, 50, 160}},   {0, 0, 16, 45, Jauge, {60, 190, 70}},
+         {186, 37, 16, 8, Double, {120, 220, 120}}, {124, 8, 8, 32, Barre, {60, 200, 80}},
+         {17, 5, 22, 22, CadreObjet, {230, 200, 110}}, {100, 45, 100, 10, JaugeLongue, {200, 200, 190}},
+         {5, 45, 90, 10, Barre, {210, 40, 50}}},
         // 2 boussole: chest dot, boss mark
-        {{0, 0, 2, 2, 5, {240, 220, 60}}, {2, 0, 8, 8, 0, {220, 40, 40}}},
-        // 3-6 shields: north, south, west, east views
-        {{0, 0, 8, 10, 2, teinte}, {8, 0, 8, 10, 2, teinte}, {16, 0, 4, 10, 5, teinte}, {20, 0, 4, 10, 5, teinte}},
-        {{0, 0, 11, 12, 2, teinte}, {11, 0, 11, 12, 2, teinte}, {22, 0, 4, 12, 5, teinte}, {26, 0, 4, 12, 5, teinte}},
-        {{0, 0, 13, 15, 2, teinte}, {13, 0, 13, 15, 2, teinte}, {26, 0, 4, 14, 5, teinte}, {30, 0, 4, 14, 5, teinte}},
-        {{0, 0, 10, 11, 2, teinte}, {10, 0, 10, 11, 2, teinte}, {20, 0, 4, 11, 5, teinte}, {24, 0, 4, 11, 5, teinte}},
+        {{0, 0, 2, 2, Barre, {240, 220, 60}}, {2, 0, 8, 8, Disque, {220, 40, 40}}},
+        // 3-6: the shields, drawn by DessinArmes.cpp
+        {}, {}, {}, {},
         // 7 spin: glints of the spin attack
-        {{0, 0, 8, 8, 1, teinte},   {8, 0, 14, 14, 1, teinte},  {22, 0, 14, 14, 1, teinte}, {36, 0, 16, 16, 1, teinte},
-         {52, 0, 14, 14, 1, teinte}, {0, 8, 8, 8, 0, teinte},   {10, 14, 8, 8, 0, teinte},  {25, 14, 7, 7, 0, teinte},
-         {18, 14, 7, 7, 0, teinte}, {0, 16, 5, 5, 5, teinte},   {5, 16, 5, 5, 5, teinte},   {33, 15, 1, 1, 5, teinte}},
+        {{0, 0, 8, 8, Etincelle, teinte},   {8, 0, 14, 14, Etincelle, teinte},  {22, 0, 14, 14, Etincelle, teinte},
+         {36, 0, 16, 16, Etincelle, teinte}, {52, 0, 14, 14, Etincelle, teinte}, {0, 8, 8, 8, Etincelle, teinte},
+         {10, 14, 8, 8, Etincelle, teinte}, {25, 14, 7, 7, Etincelle, teinte},  {18, 14, 7, 7, Etincelle, teinte},
+         {0, 16, 5, 5, Etincelle, teinte},  {5, 16, 5, 5, Etincelle, teinte},   {33, 15, 1, 1, Barre, {255, 255, 220}}},
         // 8 grappin: hook per direction, chain rings
-        {{0, 0, 12, 12, 3, teinte}, {12, 0, 12, 12, 3, teinte}, {24, 0, 12, 12, 3, teinte},
-         {36, 0, 12, 12, 3, teinte}, {48, 0, 8, 8, 0, teinte}, {48, 8, 8, 8, 0, teinte}},
+        {{0, 0, 12, 12, Crochet, teinte}, {12, 0, 12, 12, Crochet, teinte}, {24, 0, 12, 12, Crochet, teinte},
+         {36, 0, 12, 12, Crochet, teinte}, {48, 0, 8, 8, Anneau, teinte}, {48, 8, 8, 8, Anneau, teinte}},
         // 9 bombe: fuse steps, then the blast
-        {{0, 8, 16, 16, 0, teinte},   {16, 8, 16, 16, 0, teinte},  {32, 8, 16, 16, 0, teinte},
-         {48, 8, 16, 16, 0, teinte},  {64, 8, 16, 16, 0, teinte},  {80, 8, 16, 16, 0, teinte},
-         {96, 8, 16, 16, 0, teinte},  {112, 8, 16, 16, 0, teinte}, {128, 8, 16, 16, 0, teinte},
-         {144, 0, 32, 32, 1, {250, 170, 40}}},
+        {{0, 8, 16, 16, BombeMeche, teinte},   {16, 8, 16, 16, BombeMeche, teinte},  {32, 8, 16, 16, BombeMeche, teinte},
+         {48, 8, 16, 16, BombeMeche, teinte},  {64, 8, 16, 16, BombeMeche, teinte},  {80, 8, 16, 16, BombeMeche, teinte},
+         {96, 8, 16, 16, BombeMeche, teinte},  {112, 8, 16, 16, BombeMeche, teinte}, {128, 8, 16, 16, BombeMeche, teinte},
+         {144, 0, 32, 32, Souffle, {250, 170, 40}}},
         // 10 small shots: shot, two specks
-        {{0, 0, 7, 7, 0, teinte}, {7, 0, 4, 4, 5, teinte}, {11, 0, 3, 3, 5, teinte}},
+        {{0, 0, 7, 7, Orbe, teinte}, {7, 0, 4, 4, Orbe, teinte}, {11, 0, 3, 3, Orbe, teinte}},
         // 11 projectiles3: vertical up and down, horizontal left and right
-        {{0, 0, 7, 16, 2, teinte},  {7, 0, 7, 16, 2, teinte},  {14, 0, 7, 16, 2, teinte}, {21, 0, 7, 16, 2, teinte},
-         {28, 0, 16, 7, 2, teinte}, {28, 7, 16, 7, 2, teinte}, {44, 0, 16, 7, 2, teinte}, {44, 7, 16, 7, 2, teinte}},
+        {{0, 0, 7, 16, Orbe, teinte},  {7, 0, 7, 16, Orbe, teinte},  {14, 0, 7, 16, Orbe, teinte}, {21, 0, 7, 16, Orbe, teinte},
+         {28, 0, 16, 7, Orbe, teinte}, {28, 7, 16, 7, Orbe, teinte}, {44, 0, 16, 7, Orbe, teinte}, {44, 7, 16, 7, Orbe, teinte}},
         // 12 projectiles4
-        {{0, 0, 16, 8, 2, teinte},  {0, 8, 16, 8, 2, teinte},  {16, 0, 16, 8, 2, teinte}, {16, 8, 16, 8, 2, teinte},
-         {32, 0, 8, 16, 2, teinte}, {40, 0, 8, 16, 2, teinte}, {48, 0, 8, 16, 2, teinte}, {56, 0, 8, 16, 2, teinte}},
+        {{0, 0, 16, 8, Orbe, teinte},  {0, 8, 16, 8, Orbe, teinte},  {16, 0, 16, 8, Orbe, teinte}, {16, 8, 16, 8, Orbe, teinte},
+         {32, 0, 8, 16, Orbe, teinte}, {40, 0, 8, 16, Orbe, teinte}, {48, 0, 8, 16, Orbe, teinte}, {56, 0, 8, 16, Orbe, teinte}},
         // 13 projectiles6: shot and its two trailing pieces, two frames
-        {{0, 0, 16, 16, 0, teinte}, {0, 16, 16, 16, 0, teinte}, {16, 0, 12, 12, 0, teinte},
-         {16, 16, 12, 12, 0, teinte}, {28, 0, 8, 8, 0, teinte}, {28, 16, 8, 8, 0, teinte}},
+        {{0, 0, 16, 16, Orbe, teinte}, {0, 16, 16, 16, Orbe, teinte}, {16, 0, 12, 12, Orbe, teinte},
+         {16, 16, 12, 12, Orbe, teinte}, {28, 0, 8, 8, Orbe, teinte}, {28, 16, 8, 8, Orbe, teinte}},
     };
     return t;
 }
 
+const Couleur trait = {24, 18, 22};
+
+void piece(Toile& t, const Piece& p, Couleur c, int rang) {
+    Calque k(p.w, p.h);
+    const int w = p.w, h = p.h;
+    bool contour = true;
+    switch (p.forme) {
+    case Cadre:
+        t.contour(p.x, p.y, w, h, forme::sombre(c));
+        t.contour(p.x + 1, p.y + 1, w - 2, h - 2, c);
+        t.contour(p.x + 2, p.y + 2, w - 4, h - 4, forme::sombre(c));
+        return;
+    case Barre:
+        // A fill that shades from its lit top to its foot.
+        for (int j = 0; j < h; ++j) t.rectangle(p.x, p.y + j, w, 1, couleur::eclaircir(c, 30 - 60 * j / std::max(1, h)));
+        if (w > 2 && h > 2) t.rectangle(p.x + 1, p.y, 1, h, couleur::eclaircir(c, 60));
+        return;
+    case CoeurPlein: forme::coeur(t, p.x, p.y, w, h, 4); return;
+    case CoeurDemi: forme::coeur(t, p.x, p.y, w, h, 2); return;
+    case CoeurVide: forme::coeur(t, p.x, p.y, w, h, 0); return;
+    case Etincelle: {
+        const Couleur or_ = couleur::rgb(255, 244, 150);
+        k.rectangle(w / 2 - (w > 6), 0, 1 + 2 * (w > 6), h, or_);
+        k.rectangle(0, h / 2 - (h > 6), w, 1 + 2 * (h > 6), or_);
+        k.ellipse(w / 4, h / 4, w - w / 2, h - h / 2, couleur::blanc);
+        contour = w > 6;
+        break;
+    }
+    case Orbe:
+        k.ellipse(0, 0, w, h, c);
+        k.ellipse(w / 4, h / 4, std::max(1, w / 2), std::max(1, h / 2), couleur::eclaircir(c, 80));
+        contour = w > 4 && h > 4;
+        break;
+    case Crochet: {
+        // Drawn pointing north, then turned: N S W E by rank.
+        Calque n(w, h);
+        const Couleur fer = couleur::rgb(214, 218, 230);
+        n.polygone({w / 2, 0, w - 1, h / 2, w / 2 + 1, h / 3, w / 2 + 1, h - 1, w / 2 - 2, h - 1, w / 2 - 2, h / 3, 0, h / 2}, fer);
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                int u = i, v = j;
+                switch (rang % 4) {
+                case 1: v = h - 1 - j; break;
+                case 2: u = j, v = i; break;
+                case 3: u = j, v = w - 1 - i; break;
+                default: break;
+                }
+                if (n.plein(u, v)) k.point(i, j, n.lire(u, v));
+            }
+        break;
+    }
+    case Oiseau: {
+        const bool haut = rang % 2 == 0;
+        const int cy = h / 2;
+        k.ellipse(w / 2 - 2, cy - 1, 5, 3, c);
+        for (int i = 0; i < w / 2 - 1; ++i) {
+            const int dy = haut ? -(i * (h / 2 - 1)) / (w / 2) : (i * (h / 2 - 1)) / (w / 2) / 2;
+            k.point(w / 2 - 2 - i, cy + dy, c), k.point(w / 2 + 2 + i, cy + dy, c);
+            k.point(w / 2 - 2 - i, cy + dy + 1, c), k.point(w / 2 + 2 + i, cy + dy + 1, c);
+        }
+        k.point(w / 2 + 3, cy - 1, couleur::rgb(240, 180, 40));
+        break;
+    }
+    case BombeMeche: {
+        const int r = 12;
+        const bool rouge = rang >= 5 && rang % 2 == 1;  // it flashes before it goes off
+        k.ellipse(2, h - r - 1, r, r, rouge ? couleur::rgb(200, 50, 50) : couleur::rgb(44, 50, 84));
+        k.ellipse(4, h - r + 1, 4, 4, couleur::rgb(140, 150, 200));
+        k.rectangle(6, h - r - 3, 4, 3, couleur::rgb(120, 124, 136));
+        const int meche = std::max(0, 4 - rang / 2);
+        k.ligne(8, h - r - 3, 8 + meche, h - r - 3 - meche, couleur::rgb(200, 170, 120));
+        k.rectangle(8 + meche, h - r - 4 - meche, 2, 2, couleur::rgb(255, 200, 60));
+        break;
+    }
+    case Souffle: {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const double u = (i + 0.5) / w * 2 - 1, v = (j + 0.5) / h * 2 - 1, r = std::sqrt(u * u + v * v);
+                const double a = std::atan2(v, u), bord = 0.75 + 0.22 * std::cos(8 * a);
+                if (r > bord) continue;
+                k.point(i, j, r < 0.35 ? couleur::rgb(255, 250, 210) : r < 0.6 ? couleur::rgb(255, 210, 80) : couleur::rgb(240, 110, 40));
+            }
+        break;
+    }
+    case Anneau:
+        k.ellipse(1, 1, w - 2, h - 2, couleur::rgb(160, 164, 176));
+        k.ellipse(3, 3, w - 6, h - 6, couleur::bleu);
+        for (int j = 3; j < h - 3; ++j)
+            for (int i = 3; i < w - 3; ++i)
+                if (couleur::estBleu(k.lire(i, j))) k.effacer(i, j);
+        break;
+    case Gemme:
+        k.polygone({w / 2, 0, w - 1, h / 3, w / 2, h, 0, h / 3}, c);
+        k.point(w / 2 - 1, 2, couleur::blanc);
+        break;
+    case BombeIcone:
+        k.ellipse(0, 1, w - 1, h - 1, c);
+        k.point(w / 2 + 1, 0, couleur::rgb(255, 180, 40));
+        k.point(2, 3, couleur::rgb(140, 150, 200));
+        break;
+    case FlecheIcone:
+        k.rectangle(2, h / 2, w - 5, 1, couleur::rgb(170, 120, 60));
+        k.polygone({w - 4, h / 2 - 3, w, h / 2, w - 4, h / 2 + 4}, c);
+        k.rectangle(0, h / 2 - 1, 3, 3, couleur::rgb(226, 40, 50));
+        break;
+    case CleIcone:
+        k.ellipse(0, 0, 5, 5, c);
+        k.rectangle(4, 2, 4, 2, c);
+        k.rectangle(6, 4, 1, 2, c);
+        break;
+    case LibelleVie: {
+        const Police& f = police(8);
+        const std::string mot = "-LIFE-";
+        f.ecrire(t, mot, p.x + (w - f.largeur(mot)) / 2, p.y + 7, c, trait, p.x, p.y, w, h);
+        return;
+    }
+    case Jauge:
+        // Frame, a dark window where the fill shows, and the gauge's badge on top.
+        k.rectangle(0, 0, w, h, couleur::rgb(200, 196, 180));
+        k.rectangle(w - 8 - (w - 8) / 2, 8, 8, 32, couleur::rgb(30, 30, 40));
+        k.ellipse(w / 2 - 3, 1, 6, 6, c);
+        break;
+    case CadreObjet:
+        t.contour(p.x, p.y, w, h, trait);
+        t.contour(p.x + 1, p.y + 1, w - 2, h - 2, c);
+        t.contour(p.x + 2, p.y + 2, w - 4, h - 4, couleur::eclaircir(c, -60));
+        return;
+    case Double: {
+        const Police& f = police(8);
+        f.ecrire(t, "x2", p.x + 2, p.y + 7, c, trait, p.x, p.y, w, h);
+        return;
+    }
+    case JaugeLongue:
+        t.rectangle(p.x, p.y, 5, h, c), t.rectangle(p.x + w - 5, p.y, 5, h, c);
+        t.contour(p.x, p.y, w, h, trait);
+        t.rectangle(p.x + 5, p.y + 1, w - 10, h - 2, couleur::rgb(30, 30, 40));
+        return;
+    default: forme::icone(t, p.x, p.y, w, h, c, p.forme); return;
+    }
+    if (contour) k.poser(t, p.x, p.y, trait);
+    else k.poserSansContour(t, p.x, p.y);
+}
+
 void pieces(Toile& t, int liste, double h) {
     int k = 0;
+    std::map<int, int> rangs;  // rank of each piece among those of its shape
     for (const Piece& p : listesPieces()[liste]) {
         const Couleur c =
-            (p.c.r | p.c.g | p.c.b) ? p.c : couleur::teinte(h + 6 * (k % 5), 0.55 + 0.1 * (k % 3), 0.65 + 0.08 * (k % 4));
+            (p.c.r | p.c.g | p.c.b) ? p.c : couleur::teinte(h + 6 * (k % 5), 0.55 + 0.1 * (k % 3), 0.75 + 0.06 * (k % 4));
         ++k;
-        switch (p.forme) {
-        case 4:
-            t.contour(p.x, p.y, p.w, p.h, forme::sombre(c));
-            t.contour(p.x + 1, p.y + 1, p.w - 2, p.h - 2, c);
-            t.contour(p.x + 2, p.y + 2, p.w - 4, p.h - 4, forme::sombre(c));
-            break;
-        case 5: t.rectangle(p.x, p.y, p.w, p.h, c); break;
-        case 6: forme::coeur(t, p.x, p.y, p.w, p.h, 4); break;
-        case 7: forme::coeur(t, p.x, p.y, p.w, p.h, 2); break;
-        case 8: forme::coeur(t, p.x, p.y, p.w, p.h, 0); break;
-        default: forme::icone(t, p.x, p.y, p.w, p.h, c, p.forme); break;
-        }
+        piece(t, p, c, rangs[p.forme]++);
     }
 }
 
 // Arrows: column = direction (N, S, W, E); row 0 flying, rows 1-3 stuck, shorter each row.
-void fleches(Toile& t, int cw, int ch, double h) {
-    const Couleur bois = couleur::teinte(h, 0.5, 0.75), pointe = rgb(220, 220, 230), plume = rgb(230, 60, 50);
+// Silver arrows have pale shafts and blue tips.
+void fleches(Toile& t, int cw, int ch, bool argent) {
+    const Couleur bois = argent ? rgb(214, 220, 236) : rgb(176, 122, 62);
+    const Couleur pointe = argent ? rgb(140, 210, 255) : rgb(220, 220, 230), plume = rgb(230, 60, 50);
     for (int y = 0; y + ch <= t.hauteur(); y += ch)
         for (int x = 0, d = 0; x + cw <= t.largeur(); x += cw, ++d) {
             const int ligne = y / ch, debut = 1 + 2 * ligne;
@@ -273,19 +365,9 @@ void cadres(Toile& t) {
 bool dessinerDivers(Toile& t, const Image& im, int rang) {
     const double h = couleur::teinteNumero(rang);
     switch (im.dessin) {
-    case Dessin::Fond: fond(t, im, h); break;
-    case Dessin::Etiquette:
-        panneau(t, 0, 0, t.largeur(), t.hauteur(), couleur::teinte(h, 0.6, 0.6));
-        etiquette(t, im.chemin, 0, 0, t.largeur(), t.hauteur(), couleur::blanc);
-        break;
     case Dessin::Pluie: pluie(t, im.a); break;
-    case Dessin::Motif: motif(t, h); break;
-    case Dessin::Icones:
-        if (im.chemin.find("caisse") != std::string::npos) caisses(t);
-        else icones(t, im.a, im.b, h);
-        break;
     case Dessin::Pieces: pieces(t, im.a, h); break;
-    case Dessin::Fleches: fleches(t, im.a, im.b, h); break;
+    case Dessin::Fleches: fleches(t, 16, 16, im.a == 1); break;
     case Dessin::Coeurs:
         for (int k = 0; k < 5; ++k) forme::coeur(t, 16 * k + 1, 1, 14, 14, k);
         break;

@@ -53,50 +53,6 @@ void icone(Toile& t, int x, int y, int w, int h, Couleur c, int type) {
     if (w >= 8 && h >= 8) t.rectangle(x + w / 3, y + h / 4, 2, 2, couleur::eclaircir(c, 70));
 }
 
-void silhouette(Toile& t, int x, int y, int w, int h, Couleur c, Face face, int image) {
-    if (w < 8 || h < 8) {
-        remplir(t, x, y, w, h, c, 2);
-        return;
-    }
-    // Tall cells are people: a head over a body. Others are creatures: one rounded body.
-    const bool personne = h * 4 >= w * 5;
-    const int hTete = personne ? h * 9 / 20 : 0, hautCorps = personne ? h * 7 / 20 : 0;
-    auto dedans = [&](int i, int j) {
-        if (i < 0 || j < 0 || i >= w || j >= h) return false;
-        if (!personne) return dansForme(i, j, w, h, 0) || (dansForme(i, j, w, h, 2) && j > 1 && j < h - 2);
-        const int mx = w / 8;
-        if (j < hTete && dansForme(i - mx, j, w - 2 * mx, hTete, 0)) return true;
-        return j >= hautCorps && dansForme(i, j - hautCorps, w, h - hautCorps, 2);
-    };
-    const Couleur bord = sombre(c), bande = couleur::eclaircir(c, -50);
-    const int yBande = hautCorps + (h - hautCorps) / 2 + (image % 3) - 1;  // moves with the frame
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            if (!dedans(i, j)) continue;
-            const bool arete = !dedans(i - 1, j) || !dedans(i + 1, j) || !dedans(i, j - 1) || !dedans(i, j + 1);
-            t.point(x + i, y + j, arete ? bord : (j == yBande && i > 1 && i < w - 2 ? bande : c));
-        }
-    // The mark on the side it faces, on the head for people.
-    const Couleur marque = couleur::rgb(250, 244, 200);
-    const int zh = personne ? hTete : h;
-    const int lx = w / 2, ly = zh / 2 > 2 ? zh / 2 : 2;
-    switch (face) {
-    case nord: t.rectangle(x + (w - lx) / 2, y + 2, lx, 2, marque); break;
-    case sud: t.rectangle(x + (w - lx) / 2, y + zh - 4, lx, 2, marque); break;
-    case ouest: t.rectangle(x + 2, y + (zh - ly) / 2, 2, ly, marque); break;
-    case est: t.rectangle(x + w - 4, y + (zh - ly) / 2, 2, ly, marque); break;
-    case coinNO:
-        t.rectangle(x + 3, y + 2, lx / 2, 2, marque);
-        t.rectangle(x + 2, y + 3, 2, ly / 2, marque);
-        break;
-    case coinSE:
-        t.rectangle(x + w - 3 - lx / 2, y + zh - 4, lx / 2, 2, marque);
-        t.rectangle(x + w - 4, y + zh - 3 - ly / 2, 2, ly / 2, marque);
-        break;
-    default: break;
-    }
-}
-
 void ellipse(Toile& t, int x, int y, int w, int h, Couleur c) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)

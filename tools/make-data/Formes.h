@@ -15,10 +15,6 @@ Couleur sombre(Couleur c);
 // outlined in a darker shade.
 void icone(Toile& t, int x, int y, int w, int h, Couleur c, int type);
 
-// A character frame: an outlined rounded silhouette filling the cell, a light mark on the
-// side it faces, and a band whose height moves with the frame number.
-void silhouette(Toile& t, int x, int y, int w, int h, Couleur c, Face face, int image);
-
 // Filled ellipse inside the rectangle.
 void ellipse(Toile& t, int x, int y, int w, int h, Couleur c);
 

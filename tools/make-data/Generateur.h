@@ -11,6 +11,9 @@ std::string ecrireSons(const std::string& racine);
 std::string ecrireMusiques(const std::string& racine);
 std::string ecrireCartes(const std::string& racine);
 
+// The contact sheet of every tile kind and picture, for review; false when it cannot be written.
+bool ecrireApercu(const std::string& fichier);
+
 // mkdir -p; false when a folder cannot be made.
 bool creerDossiers(const std::string& chemin);
 // Writes the bytes, replacing any earlier file.

@@ -15,16 +15,12 @@ namespace inventaire {
 // How make-data paints a picture; the meaning of a and b depends on it.
 enum class Dessin {
     Tuiles,      // tile sheet; a = sheet 0..4
-    Fond,        // opaque backdrop with its name written on it
-    Etiquette,   // name on a panel over see-through blue
     Pluie,       // rain streaks over see-through blue; a = phase
-    Motif,       // repeating scroll pattern
     Heros,       // hero sheet; a = tunic 1..3, 4 cursed form
     Ennemi,      // enemy sheet; a = ennId
     Personnage,  // person sheet; a = pnjId
-    Icones,      // grid of small icons; a x b = cell size
     Pieces,      // icons at listed rectangles; a = piece list (DessinDivers.cpp)
-    Fleches,     // arrows, one column per direction; a x b = cell size
+    Fleches,     // arrows, one column per direction, 16 x 16 cells; a = 1 the silver ones
     Coeurs,      // heart quarters 0..4
     Chiffres,    // head-up display digits
     Etages,      // floor labels 2..-2; a = 1 highlighted
@@ -37,7 +33,28 @@ enum class Dessin {
     PageDonjon,  // the dungeon page's background
     Tete,        // the hero's head on the maps
     MurMobile,   // enemy 70's closing walls, drawn without a key
+    Epee,        // sword sheet; a = level 1..5, 6 and 7 the cursed form
+    Bouclier,    // shield; a = level 1..3, 9 the cursed form
+    Ecran,       // a picture outside play; a = one of ecran:: below
+    Effet,       // an effect or small sprite; a = one of effet:: below
+    Objets,      // item sheets; a = 0 on the ground, 1 item icons, 2 equipment icons, 3 held by the hero
 };
+
+// The pictures outside play, by what they show.
+namespace ecran {
+enum : int {
+    logo, paysage, titre, intro1, intro2, intro3, intro4, intro5, fin, resultats, coucheArriere, coucheAvant,
+    cielClair, cielSombre, orage, eclairs,
+};
+}  // namespace ecran
+
+// Effects and small sprites, by what they show.
+namespace effet {
+enum : int {
+    fumee, fumeeLapin, fumeeVrak, gel, eclaboussure, feu, plouf, magie, feuilles, caisses, curseur, fee, niveau,
+    tir5, tir7, tir8, tir11,
+};
+}  // namespace effet
 
 struct Image {
     std::string chemin;  // relative to the directory that holds data/
@@ -128,10 +145,10 @@ inline const std::vector<Image>& images() {
         // Tile sheets, skies, weather.
         for (int k = 1; k <= 5; ++k)
             ajoute("motifs/image" + std::to_string(k) + ".png", 640, 400, bleu, Dessin::Tuiles, k - 1);
-        ajoute("motifs/fond.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("motifs/fond2.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("motifs/fond3.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("motifs/eclair.png", 96, 128, bleu, Dessin::Icones, 32, 64);
+        ajoute("motifs/fond.png", 320, 240, aucune, Dessin::Ecran, ecran::cielClair);
+        ajoute("motifs/fond2.png", 320, 240, aucune, Dessin::Ecran, ecran::cielSombre);
+        ajoute("motifs/fond3.png", 320, 240, aucune, Dessin::Ecran, ecran::orage);
+        ajoute("motifs/eclair.png", 96, 128, bleu, Dessin::Ecran, ecran::eclairs);
         for (int k = 1; k <= 3; ++k)
             ajoute("motifs/pluie" + std::to_string(k) + ".png", 320, 240, bleu, Dessin::Pluie, k);
         ajoute("motifs/ciel.png", 76, 24, bleu, Dessin::Pieces, 0);
@@ -146,23 +163,23 @@ inline const std::vector<Image>& images() {
         // Head-up display.
         ajoute("statut/statut.png", 222, 55, bleu, Dessin::Pieces, 1);
         ajoute("statut/chiffres.png", 40, 32, bleu, Dessin::Chiffres);
-        ajoute("statut/inventaire.png", 48, 119, aucune, Dessin::Icones, 16, 17);
-        ajoute("statut/objets.png", 178, 32, aucune, Dessin::Icones, 16, 16);
+        ajoute("statut/inventaire.png", 48, 119, aucune, Dessin::Objets, 1);
+        ajoute("statut/objets.png", 178, 32, aucune, Dessin::Objets, 2);
 
         // Screens outside play.
-        ajoute("logos/logo.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("logos/fond.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("logos/titre.png", 200, 96, bleu, Dessin::Etiquette);
-        ajoute("logos/curseur.png", 16, 21, bleu, Dessin::Icones, 16, 21);
-        ajoute("logos/niveau.png", 8, 16, bleu, Dessin::Icones, 8, 16);
-        ajoute("logos/fee.png", 16, 16, aucune, Dessin::Icones, 16, 16);
+        ajoute("logos/logo.png", 320, 240, aucune, Dessin::Ecran, ecran::logo);
+        ajoute("logos/fond.png", 320, 240, aucune, Dessin::Ecran, ecran::paysage);
+        ajoute("logos/titre.png", 200, 96, bleu, Dessin::Ecran, ecran::titre);
+        ajoute("logos/curseur.png", 16, 21, bleu, Dessin::Effet, effet::curseur);
+        ajoute("logos/niveau.png", 8, 16, bleu, Dessin::Effet, effet::niveau);
+        ajoute("logos/fee.png", 16, 16, aucune, Dessin::Effet, effet::fee);
         ajoute("logos/cadres.png", 48, 112, aucune, Dessin::Cadres);
-        ajoute("logos/fond1.png", 127, 63, bleu, Dessin::Motif);
-        ajoute("logos/fond2.png", 64, 31, aucune, Dessin::Motif);
+        ajoute("logos/fond1.png", 127, 63, bleu, Dessin::Ecran, ecran::coucheAvant);
+        ajoute("logos/fond2.png", 64, 31, aucune, Dessin::Ecran, ecran::coucheArriere);
         for (int k = 1; k <= 5; ++k)
-            ajoute("logos/intro" + std::to_string(k) + ".png", 320, 111, aucune, Dessin::Fond);
-        ajoute("logos/fin.png", 320, 240, aucune, Dessin::Fond);
-        ajoute("logos/arbre.png", 48, 96, aucune, Dessin::Fond);
+            ajoute("logos/intro" + std::to_string(k) + ".png", 320, 111, aucune, Dessin::Ecran, ecran::intro1 + k - 1);
+        ajoute("logos/fin.png", 320, 240, aucune, Dessin::Ecran, ecran::fin);
+        ajoute("logos/arbre.png", 48, 96, aucune, Dessin::Ecran, ecran::resultats);
 
         // Map screen.
         ajoute("carte/monde.png", 320, 240, aucune, Dessin::Monde);
@@ -185,44 +202,45 @@ inline const std::vector<Image>& images() {
         ajoute("taven/taven2.png", 416, 216, bleu, Dessin::Heros, 2);
         ajoute("taven/taven3.png", 416, 216, bleu, Dessin::Heros, 3);
         ajoute("taven/vraktaven.png", 416, 216, bleu, Dessin::Heros, 4);
-        ajoute("taven/epee1.png", 80, 82, bleu, Dessin::Icones, 14, 14);
+        ajoute("taven/epee1.png", 80, 82, bleu, Dessin::Epee, 1);
+        int niveau = 2;
         for (const char* e : {"epee2", "epee3", "epee4", "epee5", "epeeVrak", "epeeVrak2"})
-            ajoute(std::string("taven/") + e + ".png", 108, 115, bleu, Dessin::Icones, 20, 20);
-        ajoute("taven/bouclier1.png", 24, 10, bleu, Dessin::Pieces, 3);
-        ajoute("taven/bouclier2.png", 30, 12, bleu, Dessin::Pieces, 4);
-        ajoute("taven/bouclier3.png", 34, 15, bleu, Dessin::Pieces, 5);
-        ajoute("taven/bouclierVrak.png", 28, 11, bleu, Dessin::Pieces, 6);
-        ajoute("taven/bouclierVrak2.png", 28, 11, bleu, Dessin::Pieces, 6);
+            ajoute(std::string("taven/") + e + ".png", 108, 115, bleu, Dessin::Epee, niveau++);
+        ajoute("taven/bouclier1.png", 24, 10, bleu, Dessin::Bouclier, 1);
+        ajoute("taven/bouclier2.png", 30, 12, bleu, Dessin::Bouclier, 2);
+        ajoute("taven/bouclier3.png", 34, 15, bleu, Dessin::Bouclier, 3);
+        ajoute("taven/bouclierVrak.png", 28, 11, bleu, Dessin::Bouclier, 9);
+        ajoute("taven/bouclierVrak2.png", 28, 11, bleu, Dessin::Bouclier, 9);
         ajoute("taven/spin.png", 66, 22, bleu, Dessin::Pieces, 7);
-        ajoute("taven/objets.png", 128, 116, bleu, Dessin::Icones, 16, 16);
-        ajoute("taven/exploLapin.png", 112, 28, bleu, Dessin::Icones, 28, 28);
-        ajoute("taven/exploVrak.png", 112, 28, bleu, Dessin::Icones, 28, 28);
-        ajoute("taven/gel.png", 126, 36, bleu, Dessin::Icones, 42, 36);
-        ajoute("taven/splash.png", 160, 32, bleu, Dessin::Icones, 32, 32);
+        ajoute("taven/objets.png", 128, 116, bleu, Dessin::Objets, 3);
+        ajoute("taven/exploLapin.png", 112, 28, bleu, Dessin::Effet, effet::fumeeLapin);
+        ajoute("taven/exploVrak.png", 112, 28, bleu, Dessin::Effet, effet::fumeeVrak);
+        ajoute("taven/gel.png", 126, 36, bleu, Dessin::Effet, effet::gel);
+        ajoute("taven/splash.png", 160, 32, bleu, Dessin::Effet, effet::eclaboussure);
 
         // Items, crates, projectiles and shots.
-        ajoute("objet/objets.png", 224, 85, bleu, Dessin::Icones, 16, 17);
-        ajoute("objet/caisse.png", 48, 32, aucune, Dessin::Icones, 16, 16);
-        ajoute("objet/projectiles.png", 64, 64, bleu, Dessin::Fleches, 16, 16);
-        ajoute("objet/projectilesarg.png", 64, 64, bleu, Dessin::Fleches, 16, 16);
+        ajoute("objet/objets.png", 224, 85, bleu, Dessin::Objets, 0);
+        ajoute("objet/caisse.png", 48, 32, aucune, Dessin::Effet, effet::caisses);
+        ajoute("objet/projectiles.png", 64, 64, bleu, Dessin::Fleches, 0);
+        ajoute("objet/projectilesarg.png", 64, 64, bleu, Dessin::Fleches, 1);
         ajoute("objet/grappin.png", 56, 16, bleu, Dessin::Pieces, 8);
         ajoute("objet/bombe.png", 176, 32, bleu, Dessin::Pieces, 9);
-        ajoute("objet/magie.png", 119, 17, bleu, Dessin::Icones, 17, 17);
-        ajoute("objet/feu.png", 48, 16, bleu, Dessin::Icones, 16, 16);
-        ajoute("objet/plouf.png", 32, 16, bleu, Dessin::Icones, 16, 16);
-        ajoute("objet/buisson.png", 189, 172, bleu, Dessin::Icones, 27, 43);
+        ajoute("objet/magie.png", 119, 17, bleu, Dessin::Effet, effet::magie);
+        ajoute("objet/feu.png", 48, 16, bleu, Dessin::Effet, effet::feu);
+        ajoute("objet/plouf.png", 32, 16, bleu, Dessin::Effet, effet::plouf);
+        ajoute("objet/buisson.png", 189, 172, bleu, Dessin::Effet, effet::feuilles);
         for (int k : {2, 9, 10, 12})
             ajoute("objet/projectiles" + std::to_string(k) + ".png", 14, 7, bleu, Dessin::Pieces, 10);
         ajoute("objet/projectiles3.png", 60, 16, bleu, Dessin::Pieces, 11);
         ajoute("objet/projectiles4.png", 64, 16, bleu, Dessin::Pieces, 12);
-        ajoute("objet/projectiles5.png", 8, 13, bleu, Dessin::Icones, 8, 13);
+        ajoute("objet/projectiles5.png", 8, 13, bleu, Dessin::Effet, effet::tir5);
         ajoute("objet/projectiles6.png", 36, 32, bleu, Dessin::Pieces, 13);
-        ajoute("objet/projectiles7.png", 22, 44, bleu, Dessin::Icones, 22, 22);
-        ajoute("objet/projectiles8.png", 415, 148, bleu, Dessin::Icones, 83, 148);
-        ajoute("objet/projectiles11.png", 32, 32, bleu, Dessin::Icones, 16, 16);
+        ajoute("objet/projectiles7.png", 22, 44, bleu, Dessin::Effet, effet::tir7);
+        ajoute("objet/projectiles8.png", 415, 148, bleu, Dessin::Effet, effet::tir8);
+        ajoute("objet/projectiles11.png", 32, 32, bleu, Dessin::Effet, effet::tir11);
 
         // Enemies and people.
-        ajoute("ennemi/explo.png", 196, 28, bleu, Dessin::Icones, 28, 28);
+        ajoute("ennemi/explo.png", 196, 28, bleu, Dessin::Effet, effet::fumee);
         for (const FeuilleEnnemi& e : feuillesEnnemis())
             ajoute("ennemi/ennemi" + std::to_string(e.id) + ".png", e.largeur, e.hauteur, e.id != 70,
                    e.id == 70 ? Dessin::MurMobile : Dessin::Ennemi, e.id);

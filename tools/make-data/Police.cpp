@@ -4,9 +4,18 @@
 
 #include "Toile.h"
 
-Police::Police(int taille) {
+Police::Police(const char* chemin, int taille) {
     if (!TTF_WasInit() && TTF_Init() != 0) return;
-    font_ = TTF_OpenFont(fichier, taille);
+    font_ = TTF_OpenFont(chemin, taille);
+}
+
+int Police::largeurTexte(const std::string& texte) const {
+    int l = 0;
+    for (unsigned char c : texte) {
+        int minx, maxx, miny, maxy, adv = 0;
+        if (font_ && TTF_GlyphMetrics(font_, c, &minx, &maxx, &miny, &maxy, &adv) == 0) l += adv;
+    }
+    return l;
 }
 
 Police::~Police() {
@@ -52,11 +61,11 @@ void Police::ecrire(Toile& t, const std::string& texte, int x, int y, Couleur c,
         return cw <= 0 || ch <= 0 || (px >= cx && py >= cy && px < cx + cw && py < cy + ch);
     };
     // Outlines first, then the glyphs, so a neighbour's outline never eats into a letter.
-    const int a = avance();
     for (int passe = 0; passe < 2; ++passe)
-        for (size_t i = 0; i < texte.size(); ++i) {
+        for (size_t i = 0, plume = 0; i < texte.size(); ++i) {
             const Masque m = masque((unsigned char)texte[i]);
-            const int ox = x + (int)i * a + m.x0, oy = y + m.y0;
+            const int ox = x + (int)plume + m.x0, oy = y + m.y0;
+            plume += largeurTexte(texte.substr(i, 1));
             for (int j = -1; j <= m.h; ++j)
                 for (int k = -1; k <= m.l; ++k) {
                     if (!dedans(ox + k, oy + j)) continue;

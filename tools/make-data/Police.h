@@ -1,4 +1,5 @@
-// DejaVu Sans Mono through SDL_ttf, for the font sheet and the labels on the placeholders.
+// DejaVu through SDL_ttf: the monospaced face for the font sheet and the small labels, the
+// bold serif for the title's lettering.
 #pragma once
 
 #include <string>
@@ -12,8 +13,10 @@ class Toile;
 class Police {
 public:
     static constexpr const char* fichier = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    static constexpr const char* fichierTitre = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 
-    explicit Police(int taille);
+    explicit Police(int taille) : Police(fichier, taille) {}
+    Police(const char* chemin, int taille);
     ~Police();
     Police(const Police&) = delete;
     Police& operator=(const Police&) = delete;
@@ -37,6 +40,8 @@ public:
     void ecrire(Toile& t, const std::string& texte, int x, int y, Couleur c, Couleur bordure,
                 int cx = 0, int cy = 0, int cw = 0, int ch = 0) const;
     int largeur(const std::string& texte) const { return (int)texte.size() * avance(); }
+    // The width of a text in a face whose letters differ in width.
+    int largeurTexte(const std::string& texte) const;
 
 private:
     _TTF_Font* font_ = nullptr;

@@ -10,11 +10,25 @@
 //   rows 20-23  m 800..959   hole (black)
 //   row  24     m 960..999   sky (see-through blue)
 //
+// Inside a row kind, the tile number picks the look (aspectSol, aspectMur, aspectEau, aspectArbre below):
+//
+//   floor  row 0 grass (1, 128, 129 in flower), row 1 indoor floors by m % 4 (flagstones,
+//          cave earth, planks, carpet; 43 to 47 grass), row 2 sand, row 3 earth path, row 4 paving
+//   wall   by (m - 200) % 3: stone blocks, bare rock, house wall; 210 is a ledge
+//   water  rows 10-11 deep water, rows 12-14 shallow water
+//   tree   rows 15-16 round trees, 17-18 pines, 19 palms; an even tile is the foot of the
+//          tree, the odd tile after it its crown, drawn above the hero
+//
 // The named tiles are the ones the game's rules recognise by number; they are drawn as what
 // they are (a chest, a switch, stairs ...) whatever row they fall in.
 //
 // Header only: make-data draws from it and map builders place tiles with it.
 #pragma once
+
+#include <set>
+#include <vector>
+
+#include "../../src/core/Sorties.h"
 
 namespace tuile {
 
@@ -41,7 +55,16 @@ enum class Genre {
     Teleporteur,  // teleporter plate
     Porte,        // dungeon door
     Fissure,      // cracked wall or floor
+    Passage,      // the floor of an opened doorway
+    Linteau,      // upper tile over an opened doorway: a lintel, see-through below it
+    Ouverture,    // a cave mouth opened in a cliff
 };
+
+// Looks inside the floor, wall, water and tree rows.
+enum class Sol { Herbe, Fleurs, Dalles, Terre, Planches, Tapis, Sable, Chemin, Pavage };
+enum class Mur { Pierre, Roche, Maison, Corniche };
+enum class Eau { Profonde, Basse };
+enum class Arbre { Rond, Pin, Palmier };
 
 // One plain tile of each row kind, for placing by hand.
 constexpr int sol = 0;
@@ -70,9 +93,10 @@ constexpr int blocABas = 1345;        // set A lowered
 constexpr int blocBBas = 1346;        // set B lowered
 constexpr int blocAHaut = 1347;       // set A raised
 constexpr int blocBHaut = 1348;       // set B raised
-constexpr int escalierMonte = 1470;
-constexpr int escalierDescend = 1476;
-constexpr int pierreLourde = 2324;
+constexpr int escalierMonte = sorties::escalierMonte;
+constexpr int escalierDescend = sorties::escalierDescend;
+constexpr int pancarteGravee = 2324;  // an engraved stone sign, lifted like the wooden ones
+constexpr int corniche = 210;
 constexpr int bordTrou = 2910;        // 2910..2918: 3x3 rim read row by row; 2919..2922 inside corners
 constexpr int couvertureTrou = 2949;
 constexpr int etoileTournee = 2950;
@@ -99,6 +123,102 @@ constexpr int fissures[] = {532,  533,  790,  791,  1006, 1711, 2934, 3161, 1488
                             3274, 3839, 1495, 1701, 2308, 2320, 2772, 2932, 3124, 3275, 3572, 1496,
                             1702, 2309, 2321, 2773, 2933, 3125, 3276, 3573};
 
+// The floor of each opened doorway (kinds 0 and 4: eight tiles, two columns by four rows;
+// kinds 1 and 3: twelve tiles, four columns by three rows) and the upper tiles above it.
+struct Baie {
+    bool horizontale;  // through a top or bottom wall
+    int sol[12];
+    int dessus[4];
+};
+
+inline const std::vector<Baie>& baies() {
+    static const std::vector<Baie> t = {
+        {true, {1198, 1199, 1200, 1201, 1193, 1194, 1195, 1196}, {1226, 1227, 1220, 1221}},
+        {true, {1408, 1409, 1410, 1411, 1402, 1403, 1404, 1405}, {1400, 1401, 1406, 1407}},
+        {true, {1571, 1572, 1573, 1574, 1565, 1566, 1567, 1568}, {1575, 1576, 1569, 1570}},
+        {true, {1617, 1618, 1619, 1620, 1611, 1612, 1613, 1614}, {1621, 1622, 1615, 1616}},
+        {true, {1780, 1781, 1782, 1783, 1774, 1775, 1776, 1777}, {1784, 1785, 1778, 1779}},
+        {true, {1858, 1859, 1860, 1861, 1852, 1853, 1854, 1855}, {1862, 1863, 1856, 1857}},
+        {true, {1955, 1956, 1957, 1958, 1949, 1950, 1951, 1952}, {1959, 1960, 1953, 1954}},
+        {true, {2369, 2370, 2412, 2413, 2408, 2409, 2366, 2367}, {2414, 2415, 2410, 2411}},
+        {true, {2560, 2561, 2562, 2563, 2554, 2555, 2556, 2557}, {2564, 2565, 2558, 2559}},
+        {true, {2648, 2649, 2650, 2651, 2642, 2643, 2644, 2645}, {2652, 2653, 2646, 2647}},
+        {true, {2838, 2839, 2840, 2841, 2832, 2833, 2834, 2835}, {2842, 2843, 2836, 2837}},
+        {true, {3031, 3032, 3033, 3034, 3025, 3026, 3027, 3028}, {3023, 3024, 3029, 3030}},
+        {true, {3132, 3133, 3134, 3135, 3126, 3127, 3128, 3129}, {3136, 3137, 3130, 3131}},
+        {true, {3209, 3210, 3211, 3212, 3203, 3204, 3205, 3206}, {3213, 3214, 3207, 3208}},
+        {true, {3283, 3284, 3285, 3286, 3277, 3278, 3279, 3280}, {3287, 3288, 3281, 3282}},
+        {true, {3506, 3507, 3508, 3509, 3500, 3501, 3502, 3503}, {3510, 3511, 3504, 3505}},
+        {true, {3774, 3775, 3776, 3777, 3768, 3769, 3770, 3771}, {3778, 3779, 3772, 3773}},
+        {true, {3846, 3847, 3848, 3849, 3840, 3841, 3842, 3843}, {3850, 3851, 3844, 3845}},
+        {true, {3905, 3906, 3907, 3908, 3899, 3900, 3901, 3902}, {3909, 3910, 3903, 3904}},
+        {false, {1209, 1244, 1242, 1203, 1211, 1212, 1204, 1205, 1213, 1245, 1243, 1207}, {1241, 1234}},
+        {false, {1419, 1420, 1412, 1413, 1421, 1422, 1414, 1415, 1423, 1424, 1416, 1417}, {1425, 1418}},
+        {false, {1584, 1585, 1577, 1578, 1586, 1587, 1579, 1580, 1588, 1589, 1581, 1582}, {1590, 1583}},
+        {false, {1630, 1631, 1623, 1624, 1632, 1633, 1625, 1626, 1634, 1635, 1627, 1628}, {1636, 1629}},
+        {false, {1793, 1794, 1786, 1787, 1795, 1796, 1788, 1789, 1797, 1798, 1790, 1791}, {1799, 1792}},
+        {false, {1968, 1969, 1961, 1962, 1970, 1971, 1963, 1964, 1972, 1973, 1965, 1966}, {1974, 1967}},
+        {false, {2222, 2223, 1995, 1996, 2224, 2225, 1997, 1998, 2226, 2227, 1999, 2220}, {2228, 2221}},
+        {false, {2381, 2421, 2416, 2375, 2383, 2422, 2417, 2377, 2385, 2423, 2418, 2379}, {2424, 2419}},
+        {false, {2573, 2574, 2566, 2567, 2575, 2576, 2568, 2569, 2577, 2578, 2570, 2571}, {2579, 2572}},
+        {false, {2781, 2782, 2774, 2775, 2783, 2784, 2776, 2777, 2785, 2786, 2778, 2779}, {2787, 2780}},
+        {false, {2851, 2852, 2844, 2845, 2853, 2854, 2846, 2847, 2855, 2856, 2848, 2849}, {2857, 2850}},
+        {false, {2942, 2943, 2935, 2936, 2944, 2945, 2937, 2938, 2946, 2947, 2939, 2940}, {2948, 2941}},
+        {false, {3042, 3043, 3035, 3036, 3044, 3045, 3037, 3038, 3046, 3047, 3039, 3040}, {3048, 3041}},
+        {false, {3145, 3146, 3138, 3139, 3147, 3148, 3140, 3141, 3149, 3150, 3142, 3143}, {3151, 3144}},
+        {false, {3222, 3223, 3215, 3216, 3224, 3225, 3217, 3218, 3226, 3227, 3219, 3220}, {3228, 3221}},
+        {false, {3296, 3297, 3289, 3290, 3298, 3299, 3291, 3292, 3300, 3301, 3293, 3294}, {3302, 3295}},
+        {false, {3519, 3520, 3512, 3513, 3521, 3522, 3514, 3515, 3523, 3524, 3516, 3517}, {3525, 3518}},
+        {false, {3593, 3594, 3586, 3587, 3595, 3596, 3588, 3589, 3597, 3598, 3590, 3591}, {3599, 3592}},
+        {false, {3787, 3788, 3780, 3781, 3789, 3790, 3782, 3783, 3791, 3792, 3784, 3785}, {3793, 3786}},
+        {false, {3918, 3919, 3911, 3912, 3920, 3921, 3913, 3914, 3922, 3923, 3915, 3916}, {3924, 3917}},
+        // The half doorway of zone 45, on its map's top edge.
+        {true, {0, 0, 0, 0, 1402, 1403, 1404, 1405}, {0, 0, 1406, 1407}},
+    };
+    return t;
+}
+
+// Where tile n lies in a doorway: its doorway, column and row (of the ground part), or null.
+struct PlaceBaie {
+    const Baie* baie = nullptr;
+    int colonne = 0, ligne = 0;
+    bool dessus = false;
+};
+
+inline PlaceBaie placeBaie(int n) {
+    PlaceBaie p;
+    if (n <= 0) return p;
+    for (const Baie& b : baies()) {
+        const int colonnes = b.horizontale ? 2 : 4, cases = b.horizontale ? 8 : 12;
+        for (int k = 0; k < cases; ++k)
+            if (b.sol[k] == n) return {&b, k % colonnes, k / colonnes, false};
+        for (int k = 0; k < (b.horizontale ? 4 : 2); ++k)
+            if (b.dessus[k] == n) return {&b, b.horizontale ? k % 2 : 1 + k, b.horizontale ? 1 + k / 2 : 1, true};
+    }
+    return p;
+}
+
+// Stairs are the tiles the exit rows name, plus the ones of every cave and interior.
+inline bool estEscalier(int n, bool monte) {
+    static const std::set<int> t[2] = {
+        [] {
+            std::set<int> d = {sorties::escalierDescend};
+            for (const sorties::Sortie& s : sorties::table())
+                if (s.genre == sorties::Genre::descend) d.insert(s.cx);
+            return d;
+        }(),
+        [] {
+            std::set<int> m = {sorties::escalierMonte};
+            for (const sorties::Sortie& s : sorties::table())
+                if (s.genre == sorties::Genre::monte) {
+                    m.insert(s.cx);
+                    if (s.cx2 >= 0) m.insert(s.cx2);
+                }
+            return m;
+        }()};
+    return t[monte].count(n) > 0;
+}
+
 namespace detail {
 template <int N>
 constexpr bool dans(const int (&t)[N], int n, int pas) {
@@ -108,7 +228,7 @@ constexpr bool dans(const int (&t)[N], int n, int pas) {
 }
 }  // namespace detail
 
-constexpr Genre genre(int n) {
+inline Genre genre(int n) {
     switch (n) {
     case trouBuisson: case 194: return Genre::Trou;
     case buisson: case 48: case 385: return Genre::Buisson;
@@ -117,12 +237,13 @@ constexpr Genre genre(int n) {
     case coffreFerme: case coffreOuvert: return Genre::Coffre;
     case interrupteurLeve: case interrupteurBaisse: return Genre::Interrupteur;
     case etoileTournee: case etoilePrete: return Genre::Etoile;
-    case escalierMonte: case escalierDescend: return Genre::Escalier;
     case couvertureTrou: case couvertureTrouZone25: return Genre::Couverture;
-    case 191: case 192: case 193: case pierreLourde: return Genre::Soulevable;
+    case 191: case 192: case 193: case pancarteGravee: return Genre::Soulevable;
     case 126: case 127: case 393: case 394: case 987: case 988: return Genre::Piquet;
+    case 534: case 535: case 536: case 537: case 792: case 793: return Genre::Ouverture;
     default: break;
     }
+    if (estEscalier(n, true) || estEscalier(n, false)) return Genre::Escalier;
     if (n >= pot && n <= 39) return Genre::Soulevable;
     if (n >= 2310 && n <= 2313) return Genre::Piquet;
     if (n >= torcheEteinte && n <= 1003) return Genre::Torche;
@@ -134,6 +255,8 @@ constexpr Genre genre(int n) {
         detail::dans(portesGauche, n, 1) || detail::dans(portesDroite, n, 1))
         return Genre::Porte;
     if (detail::dans(fissures, n, 1)) return Genre::Fissure;
+    const PlaceBaie b = placeBaie(n);
+    if (b.baie) return b.dessus ? Genre::Linteau : Genre::Passage;
     const int m = n % 1000;
     if (m < 200) return Genre::Sol;
     if (m < 400) return Genre::Mur;
@@ -142,5 +265,54 @@ constexpr Genre genre(int n) {
     if (m < 960) return Genre::Trou;
     return Genre::Ciel;
 }
+
+// The look of a floor, wall, water or tree tile, by its number (see the top of this file).
+inline Sol aspectSol(int n) {
+    const int m = n % 1000;
+    if (m == 1 || m == 128 || m == 129) return Sol::Fleurs;
+    if (m < 40) return Sol::Herbe;
+    if (m < 80) {
+        // 40 to 47 are also the ground a lifted pot, stone or sign leaves: 40 to 42 the
+        // dungeon, cave and house floors, 43 to 47 grass.
+        if (m >= 43 && m <= 47) return Sol::Herbe;
+        static const Sol interieurs[4] = {Sol::Dalles, Sol::Terre, Sol::Planches, Sol::Tapis};
+        return interieurs[m % 4];
+    }
+    if (m < 120) return Sol::Sable;
+    if (m < 160) return Sol::Chemin;
+    return Sol::Pavage;
+}
+
+inline Mur aspectMur(int n) {
+    if (n % 1000 == corniche) return Mur::Corniche;
+    static const Mur styles[3] = {Mur::Pierre, Mur::Roche, Mur::Maison};
+    return styles[(n % 1000 - 200) % 3];
+}
+
+inline Eau aspectEau(int n) { return n % 1000 < 480 ? Eau::Profonde : Eau::Basse; }
+
+inline Arbre aspectArbre(int n) {
+    const int m = n % 1000;
+    return m < 680 ? Arbre::Rond : m < 760 ? Arbre::Pin : Arbre::Palmier;
+}
+
+// The ground a liftable tile leaves when it is lifted, which is also what it stands on.
+inline int solSous(int n) {
+    switch (n) {
+    case 30: case 31: return 40;
+    case 32: case 38: return 41;
+    case 33: return 42;
+    case 34: return 43;
+    case 35: case 37: case 39: return 44;
+    case 36: return 45;
+    case 191: case 192: return 46;
+    case 193: return 47;
+    case pancarteGravee: return 2325;
+    default: return -1;
+    }
+}
+
+// The crown of a tree: the odd tile after its foot.
+inline bool cime(int n) { return n % 2 == 1; }
 
 }  // namespace tuile

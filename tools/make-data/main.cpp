@@ -1,13 +1,19 @@
 // make-data DIR: writes a complete placeholder DIR/data/ tree (pictures, font, sounds, music,
 // zone maps and an empty save folder), the same bytes on every run.
+// make-data --preview FILE: writes one PNG showing every tile kind and every picture.
 #include <cstdio>
 #include <string>
 
 #include "Generateur.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--preview" && argv[2][0] != '\0') {
+        if (ecrireApercu(argv[2])) return 0;
+        std::fprintf(stderr, "make-data: cannot write %s\n", argv[2]);
+        return 1;
+    }
     if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: make-data DIR (writes DIR/data/)\n");
+        std::fprintf(stderr, "usage: make-data DIR (writes DIR/data/) | make-data --preview FILE.png\n");
         return 2;
     }
     std::string racine = argv[1];

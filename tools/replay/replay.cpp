@@ -167,7 +167,7 @@ std::string etat(Programme& p, int frame) {
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
              ", \"avancement\": " + std::to_string(h->getAvancement()) +
              ", \"fleche\": " + std::to_string(h->getFleche()) + ", \"bombe\": " + std::to_string(h->getBombe()) +
-             "},\n";
+             ", \"cles\": " + std::to_string(h->getCle()) + "},\n";
     } else {
         s += "  \"hero\": null,\n";
     }

@@ -1,0 +1,134 @@
+// End to end in the first dungeon, through the real frame loop: a pot lifted
+// and thrown, a floor switch pressed and the door it opened walked through;
+// a locked door opened with the key the save slot holds; the boss room shut.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Audio.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "TestSupport.h"
+
+namespace {
+
+using test::champ;
+using test::existe;
+
+class RegleReplay : public testing::Test {
+  protected:
+    void SetUp() override {
+        replay = test::dossierBinaires() + "/tools/replay/replay";
+        if (!existe(replay)) GTEST_SKIP() << "no replay program";
+        if (!existe(test::dossierDonnees() + "/data/map/carte15.map")) GTEST_SKIP() << "no generated maps";
+        tmp = test::dossierTemporaire();
+        ASSERT_EQ(test::lance("cp -r '" + test::dossierDonnees() + "' '" + tmp + "/run'"), 0);
+    }
+
+    // Slot 1 of the copy holds a game with the hero at (x, y) in zone 15.
+    void partie(int x, int y, Direction d, int cles) {
+        test::ecran();
+        test::DansDossier ici(tmp + "/run");
+        Audio audio;
+        Jeu jeu(&audio);
+        jeu.init(1);
+        Joueur* j = jeu.getJoueur();
+        jeu.setZone(15);
+        j->setX(x);
+        j->setY(y);
+        j->setDirection(d);
+        j->saveEmpl();
+        j->setCle(0, clePetite, cles);
+        j->setAvancement(10);
+        ASSERT_TRUE(j->save());
+        prefixe = "";
+        decalage = 0;
+        prefixe = ouvre();
+    }
+
+    // Return pressed until the dungeon's name text is closed; the script's own
+    // frames then count from there.
+    std::string ouvre() {
+        std::string debut;
+        int f = 1;
+        for (int essai = 0; essai < 12; essai++) {
+            const std::string d = rejoue(debut, f + 2, false);
+            if (d.find("\"text\": true") == std::string::npos) break;
+            debut += std::to_string(f + 1) + " RETURN\n" + std::to_string(f + 2) + "\n";
+            f += 3;
+        }
+        decalage = f;
+        return debut;
+    }
+    // The script's frame numbers moved past the opening presses.
+    std::string apres(const std::string& script) {
+        std::string s;
+        for (std::string::size_type p = 0; p < script.size();) {
+            std::string::size_type fin = script.find('\n', p);
+            const std::string ligne = script.substr(p, fin - p);
+            const std::string::size_type blanc = ligne.find(' ');
+            s += std::to_string(std::atoi(ligne.c_str()) + decalage) + (blanc == std::string::npos ? "" : ligne.substr(blanc)) + "\n";
+            p = fin + 1;
+        }
+        return s;
+    }
+
+    std::string rejoue(const std::string& script, int frames, bool decale = true) {
+        if (decale) return rejoue(prefixe + apres(script), frames + decalage, false);
+        test::ecritFichier(tmp + "/s.txt", script);
+        const int rc = test::lance(replay + " --dir " + tmp + "/run --start-game 1 --frames " + std::to_string(frames) +
+                                   " --script " + tmp + "/s.txt --dump " + tmp + "/d.json > /dev/null 2>&1");
+        EXPECT_EQ(rc, 0);
+        return test::litFichier(tmp + "/d.json");
+    }
+
+    std::string replay, tmp, prefixe;
+    int decalage = 0;
+};
+
+TEST_F(RegleReplay, APotLiftedAndThrownThenASwitchOpensTheWayDown) {
+    // Above a pot of room (320, 0), facing it; the switch of that room lies
+    // at (464, 144) and opens its bottom wall at columns 29 and 30.
+    partie(384, 136, sud, 0);
+    const std::string script =
+        "2 LCTRL\n3\n"        // lift the pot
+        "30 LCTRL\n31\n"      // throw it
+        "60 RIGHT\n"          // over the switch, to the doorway's column
+        "104 DOWN\n";         // down through the doorway
+    std::string d = rejoue(script, 28);
+    EXPECT_EQ(champ(d, "typeAnim"), 18) << "carrying the pot:\n" << d;
+    d = rejoue(script, 34);
+    EXPECT_NE(d.find("\"type\": 22"), std::string::npos) << "the pot flies:\n" << d;
+    d = rejoue(script, 220);
+    EXPECT_EQ(champ(d, "zone"), 15) << d;
+    EXPECT_EQ(champ(d, "x"), 472) << d;
+    EXPECT_GT(champ(d, "y"), 256) << "through the doorway:\n" << d;
+}
+
+TEST_F(RegleReplay, ALockedDoorOpensWithTheKeyFromTheSlot) {
+    // In room (2880, 240) above the door in its bottom wall.
+    const std::string script = "5 DOWN\n";
+    partie(3032, 400, sud, 1);
+    std::string d = rejoue(script, 80);
+    EXPECT_GT(champ(d, "y"), 470) << "through the door:\n" << d;
+    EXPECT_EQ(champ(d, "cles"), 0) << d;
+
+    partie(3032, 400, sud, 0);
+    d = rejoue(script, 80);
+    EXPECT_LE(champ(d, "y"), 440) << "no key, no way:\n" << d;
+    EXPECT_EQ(champ(d, "cles"), 0) << d;
+}
+
+// Walking up into the first boss room shuts its door behind the hero: he
+// cannot walk back down.
+TEST_F(RegleReplay, TheFirstBossRoomShutsBehindTheHero) {
+    partie(1432, 560, nord, 0);
+    std::string d = rejoue("5 UP\n", 160);
+    EXPECT_NE(d.find("\"region\": [1280, 240, 1600, 480]"), std::string::npos) << "in the boss room:\n" << d;
+    d = rejoue("5 UP\n160\n165 DOWN\n", 320);
+    EXPECT_NE(d.find("\"region\": [1280, 240, 1600, 480]"), std::string::npos) << "still in the boss room:\n" << d;
+    EXPECT_LT(champ(d, "y"), 448) << d;
+}
+
+}  // namespace
