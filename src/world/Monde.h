@@ -52,6 +52,7 @@ class Monde {
     void sortieVillage();
 
     void passage(int c, int r, int type);
+    void passage(int c, int r, int type, int zone);
     void vide(int c, int r, int w, int h);
     void rempli(int c, int r, int w, int h);
     void permuteBlocs();
