@@ -151,7 +151,34 @@ std::string entites(Jeu* j) {
     return s;
 }
 
-std::string etat(Programme& p, int frame) {
+// The longest stretch of play (not stopped, not in a transition) the hero
+// spent in one state that should end by itself; standing, walking,
+// swimming, floating, carrying and pushing last as long as the player wants.
+struct Veille {
+    int etat = -1, duree = 0, pireEtat = -1, pire = 0;
+
+    void image(Programme& p) {
+        Jeu* j = p.jeu;
+        Joueur* h = j->getJoueur();
+        if (!h || p.keyboard->getMode() != modeJeu || j->getStop() || j->getTransition()) return;
+        const int t = h->getTypeAnim();
+        switch (t) {
+            case animImmo: case animMarche: case animNage: case animFlotte: case animPorte: case animPorteMarche:
+            case animPousse:
+                etat = -1;
+                return;
+            default: break;
+        }
+        duree = t == etat ? duree + 1 : 1;
+        etat = t;
+        if (duree > pire) {
+            pire = duree;
+            pireEtat = t;
+        }
+    }
+};
+
+std::string etat(Programme& p, int frame, const Veille& v) {
     Jeu* j = p.jeu;
     Joueur* h = j->getJoueur();
     Monde* m = j->getMonde();
@@ -190,6 +217,8 @@ std::string etat(Programme& p, int frame) {
          ", \"pnjs\": " + taille(j->getListePnjs()) + ", \"projectiles\": " + taille(j->getListeProjectiles()) +
          ", \"snipes\": " + taille(j->getListeSnipes()) + "},\n";
     s += entites(j);
+    s += "  \"longestState\": {\"typeAnim\": " + std::to_string(v.pireEtat) + ", \"frames\": " +
+         std::to_string(v.pire) + "},\n";
     s += "  \"music\": " + std::to_string(p.audio->getMusique()) + ",\n";
     s += "  \"special\": " + std::to_string(p.audio->getSpecial()) + "\n}\n";
     return s;
@@ -217,6 +246,10 @@ void pousse(Uint8 type, SDLKey k, SDLMod mod) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Headless unless the caller chose drivers: on a machine without a
+    // display SDL would otherwise draw into the terminal and find no sound.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options o;
     std::string message = litOptions(argc, argv, o);
     if (!message.empty()) return erreur(message);
@@ -245,6 +278,7 @@ int main(int argc, char** argv) {
     }
 
     std::set<SDLKey> tenues;
+    Veille veille;
     int frame = 0;
     int fin = 0;
     while (frame < o.frames && fin != -1) {
@@ -262,6 +296,7 @@ int main(int argc, char** argv) {
             }
         tenues = voulues;
         fin = uneImage(p);
+        veille.image(p);
         auto captures = o.captures.equal_range(frame);
         for (auto it = captures.first; it != captures.second; ++it)
             if (!ecritPng(ecran, absolu(it->second, depart)))
@@ -269,7 +304,7 @@ int main(int argc, char** argv) {
     }
     if (!o.dump.empty()) {
         std::ofstream d(absolu(o.dump, depart));
-        d << etat(p, frame);
+        d << etat(p, frame, veille);
         if (!d) std::fprintf(stderr, "replay: cannot write %s\n", o.dump.c_str());
     }
     arrete(p);
