@@ -211,3 +211,14 @@ TEST_F(Correction, SiegeLoadedFromASlot) {
         attaquants += e->getEnnId() >= 46 && e->getEnnId() <= 48;
     EXPECT_EQ(attaquants, 20);
 }
+
+// A map read ahead of a scroll is not the current zone's: its passages take
+// the tiles of the zone read.
+TEST_F(Correction, PassagesTakeTheTilesOfTheZoneRead) {
+    carte(2, carteDe(2));
+    joueur->setCoffre(14, 0, 1);
+    jeu->setZone(15);
+    monde->chargeMap(2);
+    EXPECT_EQ(cellule(14, 29).motif, 534) << "a cave opening, not a dungeon door";
+    EXPECT_EQ(cellule(15, 29).motif, 535);
+}
