@@ -105,6 +105,7 @@ class Partie {
         jeu.setZone(zone);
         place(hx, hy);
         jeu.getMonde()->changeZone(zone);
+        jeu.videListes();   // the zone's own population would stand in the way
         jeu.setText(false);
         jeu.setTransition(false);
         jeu.setStop(false);

@@ -141,7 +141,7 @@ std::string entites(Jeu* j) {
     }) + ",\n";
     s += liste("pnjs", j->getListePnjs(), [](Pnj* e) {
         return "\"type\": " + std::to_string(e->getId()) + ", " + xy(e->getX(), e->getY()) +
-               ", \"message\": " + std::to_string(e->getMessage());
+               ", \"vie\": " + std::to_string(e->getVie()) + ", \"message\": " + std::to_string(e->getMessage());
     }) + ",\n";
     s += liste("projectiles", j->getListeProjectiles(), [](Projectile* e) {
         return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY());
@@ -158,17 +158,18 @@ std::string tableau(int n, const std::function<int(int)>& valeur) {
     return s + "]";
 }
 
-// What the hero owns, as the pause menu and the slot file hold it.
+// What the hero owns, as the pause menu and the slot file hold it; the names
+// differ from the entity lists' and the hero's own fields, which tests look up.
 std::string inventaire(Joueur* h) {
     auto n = [](int v) { return std::to_string(v); };
     std::string s = "  \"inventory\": {\"epee\": " + n(h->getEpee()) + ", \"bouclier\": " + n(h->getBouclier()) +
                     ", \"tunique\": " + n(h->getTunique()) +
-                    ", \"objets\": " + tableau(NB_INVENTAIRE, [h](int i) { return h->hasObjet(i); }) +
+                    ", \"inventaire\": " + tableau(NB_INVENTAIRE, [h](int i) { return h->hasObjet(i); }) +
                     ", \"bouteilles\": " + tableau(3, [h](int i) { return h->hasBouteille(i); });
-    s += ", \"cles\": [";
+    s += ", \"clesDonjons\": [";
     for (int d = 0; d < 14; d++) s += (d ? ", " : "") + tableau(4, [h, d](int j) { return h->getCle(d, j); });
     s += "], \"graals\": " + tableau(5, [h](int i) { return h->hasCristal(i) ? 1 : 0; }) +
-         ", \"rubis\": " + n(h->getRubis()) + ", \"rubisMax\": " + n(h->getRubisMax()) +
+         ", \"rubisMax\": " + n(h->getRubisMax()) +
          ", \"melodies\": " + tableau(3, [h](int i) { return h->hasMelodie(i) ? 1 : 0; }) +
          ", \"bestiaire\": " + n(h->nbEnnemis()) + "},\n";
     return s;
