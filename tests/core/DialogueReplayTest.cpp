@@ -97,6 +97,20 @@ TEST(DialogueReplay, TheChestOfZone29GivesTheFirstShield) {
     EXPECT_EQ(r.nombre("mode"), 0) << "still in play";
 }
 
+TEST(DialogueReplay, TheShopSellsAHeart) {
+    if (!pret()) GTEST_SKIP() << "no replay program or generated maps";
+    // Below the heart's price in the shop of house 50, hurt, with 100 dreels.
+    Rejeu r(test::Slot().entier(4, 50).entier(8, 76).entier(12, 104).entier(16, 0).entier(20, 2).entier(52, 100).octets);
+    r.tape("LALT");
+    r.joue();
+    ASSERT_EQ(r.nombre("text"), 313) << r.etat;
+    r.lit();
+    r.tiens("", 60);   // the refills run one unit a tick
+    r.joue();
+    EXPECT_EQ(r.nombre("rubis"), 95) << r.etat;
+    EXPECT_EQ(r.nombre("vie"), 4) << r.etat;
+}
+
 TEST(DialogueReplay, SaveAndQuitWritesTheSlotAndGoesBackToTheLogo) {
     if (!pret()) GTEST_SKIP() << "no replay program or generated maps";
     Rejeu r;
