@@ -133,10 +133,12 @@ TEST_F(Correction, DungeonChestsFollowTheirRecords) {
         charge(z);
         for (const coffres::Coffre& k : coffres::coffres(z)) {
             const Vu v = cellule(k.c, k.r);
-            if (k.texte == coffres::texteBoussole) EXPECT_EQ(v.motif, 303) << "the compass is still to find";
-            else if (k.texte == coffres::texteCarte || k.texte == coffres::texteCleBoss ||
-                     k.texte == coffres::textePetiteCle)
+            if (k.texte == coffres::texteBoussole) {
+                EXPECT_EQ(v.motif, 303) << "the compass is still to find";
+            } else if (k.texte == coffres::texteCarte || k.texte == coffres::texteCleBoss ||
+                       k.texte == coffres::textePetiteCle) {
                 EXPECT_EQ(v.motif, 304) << k.c << "," << k.r;
+            }
         }
     }
 }
@@ -159,7 +161,9 @@ TEST_F(Correction, BootsChestAndReload) {
         for (int x = 0; x < monde->getLargeur(); x += 16)
             for (int y = 0; y < monde->getHauteur(); y += 16) apres.push_back(monde->motifValue(x, y) * 1000 + monde->contenuValue(x, y));
         EXPECT_EQ(avant, apres);
-        if (z != 20) EXPECT_EQ(std::count(avant.begin(), avant.end(), 99000), (long)avant.size()) << "nothing changes";
+        if (z != 20) {
+            EXPECT_EQ(std::count(avant.begin(), avant.end(), 99000), (long)avant.size()) << "nothing changes";
+        }
     }
 }
 

@@ -266,7 +266,9 @@ TEST_F(Population, Gates) {
          [this] {
              EXPECT_EQ(pnjs()[0], "7:40");
              for (Pnj* q = jeu->getListePnjs()->getSuivant(); q; q = q->getSuivant())
-                 if (q->getId() == 33) EXPECT_EQ(q->getX(), 1112);
+                 if (q->getId() == 33) {
+                     EXPECT_EQ(q->getX(), 1112);
+                 }
          }},
         {"zone 7 at progress 64, curse carried: the street stays full", [](Joueur* j) { j->setAvancement(64); }, 7,
          [this] { EXPECT_EQ(pnjs().size(), 8u); EXPECT_EQ(combien(52), 5); EXPECT_EQ(combien(20), 1); }},
