@@ -37,10 +37,10 @@ enum Effet {
     propre,        // a rule of its own, with a, b, c
 };
 
-struct Issue;
-typedef Suite (*Regle)(Jeu& jeu, const Issue& r);
+struct Consequence;
+typedef Suite (*Regle)(Jeu& jeu, const Consequence& r);
 
-struct Issue {
+struct Consequence {
     int id;
     int zone;   // 0: in every zone
     Effet effet;
@@ -49,16 +49,16 @@ struct Issue {
     Regle regle;
 };
 
-Issue pas(int id, int avant, int apres, int zone = 0) { return {id, zone, progres, avant, apres, 0, nullptr, nullptr}; }
-Issue donne(int id, int objetId, int niveau) { return {id, 0, objet, objetId, niveau, 0, nullptr, nullptr}; }
-Issue paye(int id, int dreels, int zone = 0) { return {id, zone, prix, dreels, 0, 0, nullptr, nullptr}; }
-Issue ouvreTexte(int id, int texte) { return {id, 0, ouvre, texte, 0, 0, nullptr, nullptr}; }
-Issue trouve(int id, int texte, int zone = 0) { return {id, zone, trouveTexte, texte, 0, 0, nullptr, nullptr}; }
-Issue marque(int id, int ligne, int n) { return {id, 0, drapeau, ligne, n, 0, nullptr, nullptr}; }
-Issue cleDonjon(int id, int entree) { return {id, 0, cle, entree, 0, 0, nullptr, nullptr}; }
-Issue flacon(int id, int zone, int b) { return {id, zone, bouteille, b, 0, 0, nullptr, nullptr}; }
-Issue regle(int id, void (Joueur::*f)(int), int v, int zone = 0) { return {id, zone, reglage, v, 0, 0, f, nullptr}; }
-Issue code(int id, Regle f, int a = 0, int b = 0, int c = 0, int zone = 0) { return {id, zone, propre, a, b, c, nullptr, f}; }
+Consequence pas(int id, int avant, int apres, int zone = 0) { return {id, zone, progres, avant, apres, 0, nullptr, nullptr}; }
+Consequence donne(int id, int objetId, int niveau) { return {id, 0, objet, objetId, niveau, 0, nullptr, nullptr}; }
+Consequence paye(int id, int dreels, int zone = 0) { return {id, zone, prix, dreels, 0, 0, nullptr, nullptr}; }
+Consequence ouvreTexte(int id, int texte) { return {id, 0, ouvre, texte, 0, 0, nullptr, nullptr}; }
+Consequence trouve(int id, int texte, int zone = 0) { return {id, zone, trouveTexte, texte, 0, 0, nullptr, nullptr}; }
+Consequence marque(int id, int ligne, int n) { return {id, 0, drapeau, ligne, n, 0, nullptr, nullptr}; }
+Consequence cleDonjon(int id, int entree) { return {id, 0, cle, entree, 0, 0, nullptr, nullptr}; }
+Consequence flacon(int id, int zone, int b) { return {id, zone, bouteille, b, 0, 0, nullptr, nullptr}; }
+Consequence regle(int id, void (Joueur::*f)(int), int v, int zone = 0) { return {id, zone, reglage, v, 0, 0, f, nullptr}; }
+Consequence code(int id, Regle f, int a = 0, int b = 0, int c = 0, int zone = 0) { return {id, zone, propre, a, b, c, nullptr, f}; }
 
 Joueur& heros(Jeu& j) { return *j.getJoueur(); }
 
@@ -68,7 +68,7 @@ void mode(Jeu& j, int m) {
 
 // ---- rules of their own -------------------------------------------------------
 
-Suite melodieZero(Jeu& j, const Issue&) {
+Suite melodieZero(Jeu& j, const Consequence&) {
     // During the siege of zone 9 no song may carry the hero away.
     if (j.getZone() == 9 && heros(j).getAvancement() == 67) {
         heros(j).setTypeAnim(animImmo);
@@ -79,12 +79,12 @@ Suite melodieZero(Jeu& j, const Issue&) {
     return texteOuvert;
 }
 
-Suite choisitMelodie(Jeu& j, const Issue& r) {
+Suite choisitMelodie(Jeu& j, const Consequence& r) {
     heros(j).setMelodie(r.a, 2);
     return texteOuvert;
 }
 
-Suite apprendMelodie(Jeu& j, const Issue& r) {
+Suite apprendMelodie(Jeu& j, const Consequence& r) {
     heros(j).setMelodie(r.a, 1);
     j.getAudio()->stopMusic();
     plateforme::delai(500);
@@ -95,35 +95,35 @@ Suite apprendMelodie(Jeu& j, const Issue& r) {
     return continuer;
 }
 
-Suite raplaplat(Jeu& j, const Issue&) {
+Suite raplaplat(Jeu& j, const Consequence&) {
     heros(j).setRaplaplat();
     return continuer;
 }
 
-Suite sortieVillage(Jeu& j, const Issue&) {
+Suite sortieVillage(Jeu& j, const Consequence&) {
     j.getMonde()->sortieVillage();
     return continuer;
 }
 
-Suite immobile(Jeu& j, const Issue&) {
+Suite immobile(Jeu& j, const Consequence&) {
     heros(j).setImmo(true);
     return continuer;
 }
 
-Suite recule(Jeu& j, const Issue&) {
+Suite recule(Jeu& j, const Consequence&) {
     heros(j).moveY(4);
     heros(j).setDirection(sud);
     return continuer;
 }
 
-Suite jauge(Jeu& j, const Issue&) {
+Suite jauge(Jeu& j, const Consequence&) {
     if (j.getStatut()) j.getStatut()->setJauge(true);
     return continuer;
 }
 
 enum Stock { bombes, fleches, magie };
 
-Suite remplit(Jeu& j, const Issue& r) {
+Suite remplit(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     if (r.a == bombes) h.setBombe(h.getBombeMax());
     else if (r.a == fleches) h.setFleche(h.getFlecheMax());
@@ -132,7 +132,7 @@ Suite remplit(Jeu& j, const Issue& r) {
 }
 
 // Capacity + b, then filled.
-Suite agrandit(Jeu& j, const Issue& r) {
+Suite agrandit(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     if (r.a == bombes) h.setBombeMax(h.getBombeMax() + r.b);
     else h.setFlecheMax(h.getFlecheMax() + r.b);
@@ -140,7 +140,7 @@ Suite agrandit(Jeu& j, const Issue& r) {
 }
 
 // Count + b, with the item sound.
-Suite ajoute(Jeu& j, const Issue& r) {
+Suite ajoute(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     if (r.a == bombes) h.setBombe(h.getBombe() + r.b);
     else h.setFleche(h.getFleche() + r.b);
@@ -179,7 +179,7 @@ const ClePetite clesPetites[] = {
     {28, 960, -1, 0, 0, 0, 0, 7},     {28, -1, 480, 0, 0, 0, 0, 9},
 };
 
-Suite petiteCle(Jeu& j, const Issue&) {
+Suite petiteCle(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     const int d = j.getZone() - 15;
     h.setCle(d, clePetite, h.getCle(d, clePetite) + 1);
@@ -196,7 +196,7 @@ Suite petiteCle(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite graal(Jeu& j, const Issue&) {
+Suite graal(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     if (h.nbCristaux() != 5) {
         j.ecrit(199);
@@ -210,7 +210,7 @@ Suite graal(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite drapeauTunique(Jeu& j, const Issue&) {
+Suite drapeauTunique(Jeu& j, const Consequence&) {
     if (j.getZone() == 26) heros(j).setCoffre(11, 25, 1);
     else heros(j).setCoffre(7, 21, 1);
     return continuer;
@@ -219,7 +219,7 @@ Suite drapeauTunique(Jeu& j, const Issue&) {
 // The sages of zones 23, 24 and 25, each met once.
 const int sages[][3] = {{23, 8, 19}, {24, 9, 24}, {25, 10, 21}};
 
-Suite sage(Jeu& j, const Issue&) {
+Suite sage(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     int rencontres = 0;
     for (const auto& s : sages) {
@@ -232,26 +232,26 @@ Suite sage(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite retourTemps(Jeu& j, const Issue&) {
+Suite retourTemps(Jeu& j, const Consequence&) {
     j.getAudio()->playSound(sonTimewarp);
     plateforme::delai(1500);
     j.getAudio()->playSpecial(specialEpee);
     return continuer;
 }
 
-Suite finale(Jeu& j, const Issue&) {
+Suite finale(Jeu& j, const Consequence&) {
     j.getAudio()->playSpecial(specialFin);
     mode(j, modeFin);
     j.ecrit(223, false, true, 0, 0, 322, 240);
     return continuer;
 }
 
-Suite sauve(Jeu& j, const Issue&) {
+Suite sauve(Jeu& j, const Consequence&) {
     if (heros(j).save()) j.ecrit(406);
     return continuer;
 }
 
-Suite quitte(Jeu& j, const Issue&) {
+Suite quitte(Jeu& j, const Consequence&) {
     j.getAudio()->stopSpecial();
     j.getAudio()->stopMusic();
     j.videListes();
@@ -261,9 +261,9 @@ Suite quitte(Jeu& j, const Issue&) {
 }
 
 // A failed save keeps the player in his game.
-Suite sauveEtQuitte(Jeu& j, const Issue& r) { return heros(j).save() ? quitte(j, r) : continuer; }
+Suite sauveEtQuitte(Jeu& j, const Consequence& r) { return heros(j).save() ? quitte(j, r) : continuer; }
 
-Suite resultats(Jeu& j, const Issue&) {
+Suite resultats(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     j.getAudio()->stopSpecial();
     j.getAudio()->stopMusic();
@@ -279,7 +279,7 @@ Suite resultats(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite doubleMagie(Jeu& j, const Issue&) {
+Suite doubleMagie(Jeu& j, const Consequence&) {
     if (heros(j).getMagieMax() == 32) {
         heros(j).setMagieMax(64);
         j.trouve(228);
@@ -287,7 +287,7 @@ Suite doubleMagie(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite voyage(Jeu& j, const Issue&) {
+Suite voyage(Jeu& j, const Consequence&) {
     if (heros(j).hasMelodie(0)) {
         j.getAudio()->playSound(sonTimewarp);
         j.getMonde()->transitFull(9, 632, 1280);
@@ -296,7 +296,7 @@ Suite voyage(Jeu& j, const Issue&) {
 }
 
 // The guards of zone 43: person a of the list steps aside.
-Suite garde(Jeu& j, const Issue& r) {
+Suite garde(Jeu& j, const Consequence& r) {
     Pnj* p = j.getListePnjs();
     for (int i = 0; i < r.a && p; i++) p = p->getSuivant();
     if (p) {
@@ -306,12 +306,12 @@ Suite garde(Jeu& j, const Issue& r) {
     return continuer;
 }
 
-Suite solde(Jeu& j, const Issue&) {
+Suite solde(Jeu& j, const Consequence&) {
     if (heros(j).getSolde() > 0) j.ecrit(291);
     return continuer;
 }
 
-Suite livreDeux(Jeu& j, const Issue& r) {
+Suite livreDeux(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     if (h.getEpee() < 2 || h.hasObjet(invEncyclopedie) != 1) return solde(j, r);
     h.trouveObjet(invEncyclopedie, 2);
@@ -319,7 +319,7 @@ Suite livreDeux(Jeu& j, const Issue& r) {
     return continuer;
 }
 
-Suite livreTrois(Jeu& j, const Issue& r) {
+Suite livreTrois(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     if (!h.getEnnemi(19) || !h.getEnnemi(24) || !h.getEnnemi(35)) return solde(j, r);
     h.trouveObjet(invEncyclopedie, 3);
@@ -327,19 +327,19 @@ Suite livreTrois(Jeu& j, const Issue& r) {
     return continuer;
 }
 
-Suite payeSolde(Jeu& j, const Issue&) {
+Suite payeSolde(Jeu& j, const Consequence&) {
     heros(j).paye();
     return continuer;
 }
 
-Suite montreCarte(Jeu& j, const Issue&) {
+Suite montreCarte(Jeu& j, const Consequence&) {
     j.ecrit(401);
     heros(j).setTrouve(132);
     j.getAudio()->playSound(sonHappy, 2);
     return continuer;
 }
 
-Suite jeuCoffres(Jeu& j, const Issue&) {
+Suite jeuCoffres(Jeu& j, const Consequence&) {
     Pnj* gardien = j.getListePnjs() ? j.getListePnjs()->getSuivant() : nullptr;
     if (!gardien) return continuer;
     Monde* m = j.getMonde();
@@ -352,7 +352,7 @@ Suite jeuCoffres(Jeu& j, const Issue&) {
     return continuer;
 }
 
-Suite coeur(Jeu& j, const Issue&) {
+Suite coeur(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     h.setBoostVie(2);
     if (h.getVie() == h.getVieMax()) j.getAudio()->playSound(sonHeart);
@@ -360,7 +360,7 @@ Suite coeur(Jeu& j, const Issue&) {
 }
 
 // A vial of a-th of the capacity; b: the charging sound while magic is low.
-Suite fiole(Jeu& j, const Issue& r) {
+Suite fiole(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     h.setBoostMagie(h.getMagieMax() / r.a);
     j.getAudio()->playSound(r.b && h.getMagie() < h.getMagieMax() ? sonCharge : sonItem);
@@ -369,7 +369,7 @@ Suite fiole(Jeu& j, const Issue& r) {
 
 // Potion a into the first empty bottle for b dreels, found text c. With no
 // empty bottle the sale does not happen.
-Suite potion(Jeu& j, const Issue& r) {
+Suite potion(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     for (int b = 0; b < 3; b++)
         if (h.hasBouteille(b) == 1) {
@@ -381,7 +381,7 @@ Suite potion(Jeu& j, const Issue& r) {
     return continuer;
 }
 
-const Issue issues[] = {
+const Consequence consequences[] = {
     donne(7, invBottes, 1),
     regle(16, &Joueur::setTypeAnim, animImmo),
     code(17, melodieZero),
@@ -547,7 +547,7 @@ const Issue issues[] = {
     code(411, jauge),
 };
 
-Suite applique(Jeu& j, const Issue& r) {
+Suite applique(Jeu& j, const Consequence& r) {
     Joueur& h = heros(j);
     switch (r.effet) {
         case progres:
@@ -575,7 +575,7 @@ int Jeu::finTexte(int id) {
     // The closed text is over; whatever opens from here on, a row or a room
     // event, raises the flag again and keeps play paused.
     text = false;
-    for (const Issue& r : issues) {
+    for (const Consequence& r : consequences) {
         if (r.id != id || (r.zone && r.zone != zone)) continue;
         const Suite s = applique(*this, r);
         if (s == termine) return text ? 1 : 0;
