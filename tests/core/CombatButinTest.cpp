@@ -123,7 +123,9 @@ TEST(Butin, AnEnemyDropsFromItsSlotsOnlyWhatTheHeroCanUse) {
         s.jeu.donneObjet(e);
         Objet* o = s.jeu.getListeObjets()->getSuivant();
         EXPECT_EQ(o ? o->getType() : 0, c.objet) << "draw " << c.tirage;
-        if (o) EXPECT_EQ(o->getX(), 100 + e->getW() / 2 - 8);
+        if (o) {
+            EXPECT_EQ(o->getX(), 100 + e->getW() / 2 - 8);
+        }
     }
 }
 
@@ -153,7 +155,9 @@ TEST(Butin, ABossPaysByItsZone) {
         s.jeu.donneObjet(boss);
         Objet* o = s.jeu.getListeObjets()->getSuivant();
         EXPECT_EQ(o ? o->getType() : 0, c.objet) << "zone " << c.zone;
-        if (s.audio.isActif()) EXPECT_EQ(s.audio.getSpecial(), c.special) << "zone " << c.zone;
+        if (s.audio.isActif()) {
+            EXPECT_EQ(s.audio.getSpecial(), c.special) << "zone " << c.zone;
+        }
         EXPECT_EQ(s.jeu.getStatut()->getJauge(), c.autre) << "zone " << c.zone;
         EXPECT_EQ(s.j()->getCoffre(13, 10), c.drapeau ? 1 : 0);
     }

@@ -302,7 +302,9 @@ TEST(Combat, ABladeSendsBackAShotAroundItsCentre) {
         Snipe* s = p.jeu.getListeSnipes()->getSuivant();
         EXPECT_EQ(p.jeu.testEpee(c.px, c.py, 1, 1, attaqueEpee, 1, ouest), c.renvoye ? 1 : 0) << c.px << "," << c.py;
         EXPECT_EQ(s->getRenvoye(), c.renvoye);
-        if (c.renvoye) EXPECT_EQ(p.jeu.renvoieProj(c.px, c.py, est), 0) << "only once";
+        if (c.renvoye) {
+            EXPECT_EQ(p.jeu.renvoieProj(c.px, c.py, est), 0) << "only once";
+        }
     }
 }
 

@@ -118,7 +118,9 @@ TEST(Dialogue, ASageRaisesTheSwordToWhatTheLastGateNeedsInAnyOrder) {
         EXPECT_EQ(p.ouvert, c.apres == 5 ? 178 : 177) << "the last sage's words";
         EXPECT_EQ(p.j()->getEpee(), c.apres) << "sword " << c.epee << " in zone " << c.zone;
         for (const auto& f : drapeaux)
-            if (f[0] == c.zone) EXPECT_EQ(p.j()->getCoffre(f[1], f[2]), 1);
+            if (f[0] == c.zone) {
+                EXPECT_EQ(p.j()->getCoffre(f[1], f[2]), 1);
+            }
     }
 }
 
@@ -236,7 +238,9 @@ TEST(Dialogue, TheFifthGraalStartsTheSceneInsteadOfTheSaveQuestion) {
     EXPECT_EQ(p.ouvert, 0);
     EXPECT_EQ(p.j()->getAvancement(), 16);
     EXPECT_TRUE(p.j()->getImmo());
-    if (p.audio.isActif()) EXPECT_EQ(p.audio.getSpecial(), specialBossF);
+    if (p.audio.isActif()) {
+        EXPECT_EQ(p.audio.getSpecial(), specialBossF);
+    }
 }
 
 TEST(Dialogue, ASmallKeyCountsAndMarksItsRoom) {
