@@ -84,6 +84,9 @@ void Jeu::init(int slot) {
     monde = new Monde(this);
     menuPause = new Menu(this);
     statut = new Statut(this);
+    // The world was populated before the HUD existed: a game saved during
+    // the siege of the plain shows its gauge of attackers from the start.
+    if (zone == 9 && joueur->getAvancement() == 67) statut->setJauge(true);
     if (zone == 55 && joueur->getAvancement() > 64) audio->playMusic(79);
     else audio->playMusic(zone);
     if (isDonjon()) ecrit(186 + zone);

@@ -122,6 +122,7 @@ bool Jeu::testSalleBoss() {
 }
 
 void Jeu::testAnim() {
+    if (!monde || !joueur) return;   // before the first game
     if (zone == 9) {
         if (joueur->getAvancement() == avancementSiege && nbEnnemis() == 0) {
             audio->stopSpecial();

@@ -1,17 +1,41 @@
-// Reading and writing the 24-byte options file.
+// Reading and writing the 24-byte options file: six little-endian integers,
+// the two volumes, the best time and three rank flags.
 #ifndef OPTIONSFICHIER_H
 #define OPTIONSFICHIER_H
 
 #include <string>
 
 namespace options {
-// Reads up to six integers into the fields; a value cut short by the end of
-// the file leaves that field and the later ones as they were. False when the
-// file does not open.
-bool lit(const std::string& chemin, int* champs[6]);
-// Writes the six integers to a temporary file beside the target and renames
-// it over the old one, so a failed write keeps the old file.
-bool ecrit(const std::string& chemin, const int valeurs[6]);
+
+constexpr int taille = 24;
+// The mixer's full scale: a volume beyond it, or below 0, is not one the
+// game could have set.
+constexpr int volumeMax = 128;
+
+struct Reglages {
+    int volume, volson, temps;
+    int rang[3];   // the file's three rank flags
+};
+
+// Takes the values held in the bytes into r and keeps r's own for the rest:
+// a short file gives the values it holds whole, a volume out of range or a
+// negative time is not taken, a longer file gives nothing. With rangsSeuls
+// only the flags are looked at.
+// Returns "" when all was taken, else why not.
+std::string decode(const std::string& octets, Reglages& r, bool rangsSeuls);
+
+// Reads the file at chemin into r as decode does. A directory, a longer or an
+// unreadable file leaves r as it was. Returns "" when the file is missing or
+// sound, else one line naming the file and saying what was wrong.
+std::string lit(const std::string& chemin, Reglages& r, bool rangsSeuls);
+
+// The file's 24 bytes.
+std::string encode(const Reglages& r);
+
+// Writes the values to a temporary file beside the target and renames it over
+// the old one, so a failed write keeps the old file.
+bool ecrit(const std::string& chemin, const Reglages& r);
+
 }  // namespace options
 
 #endif

@@ -136,9 +136,13 @@ void joueSon(Mix_Chunk* c, int canal) {
 }
 
 Mix_Music* chargeMusique(const std::string& chemin) {
-    Mix_Music* m = mixeurOuvert() ? Mix_LoadMUS(chemin.c_str()) : nullptr;
-    if (!m) std::fprintf(stderr, "Missing music: %s\n", chemin.c_str());
-    else nomsMusiques[m] = chemin;
+    // With sound off nothing loads, and nothing is missing either.
+    Mix_Music* m = nullptr;
+    if (mixeurOuvert()) {
+        m = Mix_LoadMUS(chemin.c_str());
+        if (!m) std::fprintf(stderr, "Missing music: %s\n", chemin.c_str());
+        else nomsMusiques[m] = chemin;
+    }
     note("charge " + chemin);
     return m;
 }

@@ -5,11 +5,14 @@
 
 #include "Cellules.h"
 #include "Sorties.h"
+#include "level/Coffres.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Passages.h"
 #include "level/Pierres.h"
+#include "level/Population.h"
 #include "level/Portes.h"
+#include "level/Regions.h"
 #include "level/SallesBoss.h"
 #include "level/Torches.h"
 
@@ -32,6 +35,8 @@ const int corniche = 210;
 const int tronc = 600;
 const int feuillage = 601;  // upper tile over the trunk's top
 const int coffreFerme = 303;
+const int coffreOuvert = 304;
+const int comptoir = 160;   // a sign tile: read from below like a sign
 const int blocABas = 1345;
 const int blocBHaut = 1348;
 
@@ -254,17 +259,71 @@ void salles(Carte& p) {
     }
 }
 
-// The cells the game's own tables fix: switch blocks, room reset, first chest.
+// The cells the game's own tables fix: switch blocks and the room reset.
 void cellulesFixes(Carte& p) {
     if (const cellules::Blocs* b = cellules::blocs(p.zone)) {
         for (const cellules::Cellule& k : b->a) p.fixePose(k.c, k.r, blocABas, murLibre);
         for (const cellules::Cellule& k : b->b) p.fixePose(k.c, k.r, blocBHaut, murBas);
     }
     for (const cellules::Remise& e : cellules::remises(p.zone)) p.fixePose(e.x / 16, e.y / 16, e.tuile, e.mur);
-    if (p.zone == 29) {
-        const cellules::Cellule k = cellules::coffreZone29;
-        p.fixePose(k.c, k.r, coffreFerme, murPlein);
-        p.contenu[p.i(k.c, k.r)] = cellules::texteCoffreZone29;
+}
+
+int solDe(int zone);
+
+// A cell read from below (a chest, a counter) with the floor in front of it.
+void aLire(Carte& p, int c, int r, int t, int texte) {
+    p.fixePose(c, r, t, murPlein);
+    if (p.dans(c, r)) p.contenu[p.i(c, r)] = texte;
+    p.fixePose(c, r + 1, dehors(p.zone) ? herbe : solDe(p.zone), murLibre);
+}
+
+// Every chest closed with its prize, as a fresh game finds it; the chest that
+// a correction only ever closes is the map's open one.
+void poseCoffres(Carte& p) {
+    for (const coffres::Coffre& k : coffres::coffres(p.zone)) {
+        aLire(p, k.c, k.r, k.fermeSeul ? coffreOuvert : coffreFerme, k.fermeSeul ? 0 : k.texte);
+        if (k.airNul) p.poseAir(k.c, k.r, 0);
+    }
+}
+
+// Inside the outermost ring of cells of its region: floor laid there opens
+// no way out.
+bool dansSaRegion(const Carte& p, int c, int r) {
+    if (dehors(p.zone)) return c >= 2 && r >= 2 && c < p.colonnes - 2 && r < p.lignes - 2;
+    const regions::Rect g = regions::salleDe(p.zone, 16 * c, 16 * r);
+    return 16 * c >= g.g + 16 && 16 * c < g.d - 16 && 16 * r >= g.h + 16 && 16 * r < g.b - 16;
+}
+
+// The population's grid writes and the ground its members need: counters
+// under the price questions and signs of the houses, the pools of the
+// swimmers, and floor under whoever stands where the layout put a wall.
+void posePopulation(Carte& p) {
+    using population::Genre;
+    for (const population::Bassin& b : population::bassins())
+        if (b.zone == p.zone)
+            for (int c = b.c; c < b.c + b.w; c++)
+                for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, eau, murEau);
+    const int sol = dehors(p.zone) ? herbe : solDe(p.zone);
+    for (const population::Ligne& l : population::lignes(p.zone)) {
+        switch (l.genre) {
+            case Genre::contenu:
+                if (p.zone != 47) aLire(p, l.x / 16, l.y / 16, comptoir, l.id);
+                break;
+            case Genre::objet:
+            case Genre::caisse:
+                for (int c = l.x / 16; c <= (l.x + 15) / 16; c++)
+                    for (int r = l.y / 16; r <= (l.y + 15) / 16; r++) p.creuse(c, r, sol);
+                break;
+            case Genre::ennemi:
+            case Genre::piege:
+            case Genre::pnj:
+                // A body stands in the lower part of its sprite.
+                for (int c = l.x / 16; c <= (l.x + 31) / 16; c++)
+                    for (int r = l.y / 16; r <= (l.y + 31) / 16; r++)
+                        if (l.x >= 0 && l.y >= 0 && dansSaRegion(p, c, r)) p.creuse(c, r, sol);
+                break;
+            default: break;
+        }
     }
 }
 
@@ -760,6 +819,8 @@ Carte construit(int zone) {
         entailles(p);
     }
     ouvragesDehors(p);
+    poseCoffres(p);
+    posePopulation(p);
     if (dehors(zone)) {
         seuils(p);
     } else {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "level/Interrupteurs.h"
+
 namespace cellules {
 
 namespace {
@@ -56,10 +58,13 @@ struct Serie {
     int x, y, dx, dy, n, tuile, mur;
 };
 
-// Plain pots or stones: four to a room, along the lower part of the room,
-// filling the rooms of the top row of the zone from the left (then the next row).
+// Plain pots or stones: first over each switch hidden under one, then four
+// to a room, along the lower part of the room, filling the rooms of the top
+// row of the zone from the left (then the next row).
 std::vector<Remise> pots(int zone, int n, int tuile) {
     std::vector<Remise> v;
+    for (const niveau::Interrupteur& i : niveau::interrupteurs())
+        if (i.zone == zone && i.cache && (int)v.size() < n) v.push_back({16 * i.cellule.c, 16 * i.cellule.r, tuile, 1});
     const int salles = tailleZone(zone).largeur / 320;
     for (int k = 0; (int)v.size() < n; k++) {
         const int x0 = 320 * (k % salles), y0 = 240 * (k / salles);

@@ -46,10 +46,6 @@ struct Remise {
 // The zone's list in the order it is written; empty for zones without one.
 const std::vector<Remise>& remises(int zone);
 
-// The chest of the first cave, closed, and the text it gives.
-constexpr Cellule coffreZone29 = {9, 37};
-constexpr int texteCoffreZone29 = 225;
-
 }  // namespace cellules
 
 #endif

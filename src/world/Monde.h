@@ -3,7 +3,7 @@
 // the drawing of the ground and upper layers.
 // Methods are spread over MondeCarte.cpp (grids, map file), MondeRegion.cpp,
 // MondeDessin.cpp, MondePatch.cpp, MondeReset.cpp, MondeTransit.cpp and
-// MondePopulation.cpp.
+// MondePopulation.cpp and MondeCorrections.cpp.
 #ifndef MONDE_H
 #define MONDE_H
 
@@ -52,6 +52,7 @@ class Monde {
     void sortieVillage();
 
     void passage(int c, int r, int type);
+    void passage(int c, int r, int type, int zone);
     void vide(int c, int r, int w, int h);
     void rempli(int c, int r, int w, int h);
     void permuteBlocs();

@@ -1,47 +1,27 @@
 // The four grids, their accessors and the map file reader.
-#include <cctype>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "CarteFichier.h"
+#include "Cellules.h"
+#include "Fichier.h"
 #include "Jeu.h"
 #include "Monde.h"
 
-namespace {
+static_assert(Monde::cotes == carte::colonnesMax, "the map reader keeps within the grids");
 
-// The map files keep within the fixed grids; anything past them is refused
-// or dropped rather than written over the rest of the world.
-const int tailleMax = Monde::cotes * 16;
+namespace {
 
 bool dansTuiles(int c, int r) { return c >= 0 && c < Monde::cotes && r >= 0 && r < Monde::cotes; }
 bool dansMurs(int c, int r) { return c >= 0 && c < Monde::cotesMur && r >= 0 && r < Monde::cotesMur; }
 
-// Whitespace-separated decimal integers with an optional sign, as far as the
-// first thing that is not one.
-std::vector<int> litEntiers(const std::string& texte) {
-    std::vector<int> v;
-    const char* p = texte.c_str();
-    const char* fin = p + texte.size();
-    while (true) {
-        while (p < fin && std::isspace((unsigned char)*p)) p++;
-        const char* debut = p;
-        if (p < fin && (*p == '+' || *p == '-')) p++;
-        if (p >= fin || !std::isdigit((unsigned char)*p)) break;
-        long long n = 0;
-        while (p < fin && std::isdigit((unsigned char)*p)) {
-            n = n * 10 + (*p - '0');
-            if (n > (long long)INT_MAX + 1) return v;   // too large for an int: stop here
-            p++;
-        }
-        if (*debut == '-') n = -n;
-        if (n > INT_MAX || n < INT_MIN) break;
-        v.push_back((int)n);
-    }
-    return v;
+// The last complaint about a map, so that a zone read twice in one visit (a
+// scroll reads the new map at its start and again at its end) says it once.
+std::string dernierAvis;
+
+void avise(const std::string& avis) {
+    if (!avis.empty() && avis != dernierAvis) std::fprintf(stderr, "%s\n", avis.c_str());
+    dernierAvis = avis;
 }
 
 }  // namespace
@@ -106,43 +86,34 @@ void Monde::setContenu(int c, int r, int cont) {
 void Monde::chargeMap(int zone) {
     utile = 0;
     for (int i = 0; i < 4; i++) region[i] = 0;
-    for (int x = 0; x < tailleMax; x += 16)
-        for (int y = 0; y < tailleMax; y += 16) setValeur(x, y, 0, 0, 0, 0);
+    for (int x = 0; x < carte::tailleMax; x += 16)
+        for (int y = 0; y < carte::tailleMax; y += 16) setValeur(x, y, 0, 0, 0, 0);
 
-    // The whole file is read and checked before anything is stored, so a
-    // refused file leaves no half-written grid and keeps the previous size.
+    // The whole file is read and checked before anything is stored.
     const std::string nom = "data/map/carte" + std::to_string(zone) + ".map";
-    std::ifstream f(nom, std::ios::binary);
-    std::vector<int> v;
-    if (f) v = litEntiers(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
-    for (size_t i = 0; i < 2 && i < v.size(); i++) {
-        if (v[i] < 0 || v[i] > tailleMax) {
-            std::fprintf(stderr, "Map %s refused: size %d is outside 0..%d\n", nom.c_str(), v[i], tailleMax);
-            v.clear();
+    std::string texte, avis;
+    carte::Lecture l;
+    switch (fichier::lit(nom, carte::octetsMax, texte, avis)) {
+        case fichier::Lecture::absent: avis = "Map " + nom + " is missing"; break;
+        case fichier::Lecture::mauvais: avis = "Map " + nom + " ignored: " + avis; break;
+        case fichier::Lecture::lu:
+            if (!carte::lit(texte, l)) avis = "Map " + nom + " ignored: " + l.pourquoi;
             break;
-        }
     }
 
-    size_t k = 0;
-    auto reste = [&](size_t n) { return v.size() - k >= n; };
-    if (reste(1)) largeur = v[k++];
-    if (reste(1)) hauteur = v[k++];
-    if (k == 2 && largeur >= 16 && hauteur >= 16) {
-        for (int c = 0; c < largeur / 16 && k < v.size(); c++) {
-            for (int r = 0; r < hauteur / 16 && k < v.size(); r++) {
-                motif[c][r] = v[k++];
-                int* quart[4] = {&mur[2 * c][2 * r], &mur[2 * c + 1][2 * r], &mur[2 * c][2 * r + 1],
-                                 &mur[2 * c + 1][2 * r + 1]};
-                for (int q = 0; q < 4 && k < v.size(); q++) *quart[q] = v[k++];
-            }
-        }
-    }
-    for (int (*grille)[cotes] : {motifAir, contenu}) {
-        if (!reste(1)) break;
-        int n = v[k++];
-        for (int i = 0; i < n && reste(3); i++, k += 3) {
-            if (dansTuiles(v[k], v[k + 1])) grille[v[k]][v[k + 1]] = v[k + 2];
-        }
+    if (!avis.empty()) {
+        // A zone without a usable map is one empty room of the zone's size:
+        // floor with no wall code, so the hero neither drowns nor falls, and
+        // the zone's bounds hold him.
+        cellules::Taille t = cellules::tailleZone(zone);
+        largeur = t.largeur > 0 ? t.largeur : 320;
+        hauteur = t.hauteur > 0 ? t.hauteur : 240;
+        avise(avis + "; the zone is an empty room");
+    } else {
+        largeur = l.largeur;
+        hauteur = l.hauteur;
+        carte::pose(l, {motif, mur, motifAir, contenu});
+        avise(l.pourquoi.empty() ? "" : "Map " + nom + ": " + l.pourquoi);
     }
 
     corrigeMap(zone);

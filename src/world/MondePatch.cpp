@@ -112,9 +112,12 @@ void Monde::setAir(int c, int r, int t) {
 
 bool Monde::estTrou(int c, int r) { return murValue(16 * c, 16 * r) == -1; }
 
-void Monde::passage(int c, int r, int type) {
+void Monde::passage(int c, int r, int type) { passage(c, r, type, jeu->getZone()); }
+
+// The tiles follow the zone given: a map read ahead of a scroll is not yet the current zone's.
+void Monde::passage(int c, int r, int type, int zone) {
     auto sol = [&](int cc, int rr, int t, int w) { setValeur(16 * cc, 16 * rr, t, w); };
-    if (jeu->isDehors()) {
+    if (zone < 15) {
         switch (type) {
         case 0:
         case 1:
@@ -146,7 +149,6 @@ void Monde::passage(int c, int r, int type) {
         return;
     }
 
-    const int zone = jeu->getZone();
     if (zone == 45) {
         setMap(c, r, 1402);
         setMap(c + 1, r, 1403);

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+
 #include "Audio.h"
 #include "Carte.h"
 #include "Encyclopedie.h"
@@ -10,6 +12,14 @@
 #include "TestSupport.h"
 
 namespace {
+// Lines of stderr that name the options file.
+int lignesSur(const std::string& err) {
+    int n = 0;
+    for (size_t debut = 0, fin; (fin = err.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        if (err.substr(debut, fin - debut).find("system.dat") != std::string::npos) n++;
+    return n;
+}
+
 std::string entiers(std::initializer_list<int> v) {
     std::string s;
     for (int i : v)
@@ -86,4 +96,73 @@ TEST(Options, SaveWritesTwentyFourBytesAndAFailedWriteKeepsNothingBehind) {
     }
     EXPECT_EQ(test::litFichier(dir + "/data/save/system.dat"), entiers({32, 32, 3600, 0, 1, 0}));
     EXPECT_EQ(test::lance("test -e '" + dir + "/data/save/system.dat.tmp'"), 1);
+}
+
+// A bad file says so in one line naming it; each value it gets wrong keeps
+// its default, and the rest of the file is still taken when its size is right.
+TEST(Options, BadFilesKeepTheDefaultsAndSaySoOnce) {
+    const int m = INT_MAX;
+    struct Cas {
+        const char* nom;
+        std::string contenu;   // "/" makes a directory
+        Valeurs attendu;
+        int lignes;
+    } cas[] = {
+        {"a directory", "/", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"empty", "", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"short", entiers({48, 16}) + "\x05", {48, 16, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"long", entiers({48, 16, 5, 1, 1, 1}) + std::string(1, '\0'), {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"garbled", std::string(24, '\xff'), {32, 32, 0, {0, 0, 0, -1, -1, -1}}, 1},
+        {"volumes at their bounds", entiers({0, 128, 0, 0, 0, 0}), {0, 128, 0, {0, 0, 0, 0, 0, 0}}, 0},
+        {"music volume one past", entiers({129, 8, 60, 0, 0, 0}), {32, 8, 60, {0, 0, 0, 0, 0, 0}}, 1},
+        {"music volume below 0", entiers({-1, 8, 60, 0, 0, 0}), {32, 8, 60, {0, 0, 0, 0, 0, 0}}, 1},
+        {"sound volume one past", entiers({8, 129, 60, 0, 0, 0}), {8, 32, 60, {0, 0, 0, 0, 0, 0}}, 1},
+        {"huge volumes", entiers({m, INT_MIN, 60, 1, 0, 0}), {32, 32, 60, {0, 0, 0, 1, 0, 0}}, 1},
+        {"negative best time", entiers({8, 8, -1, 0, 0, 1}), {8, 8, 0, {0, 0, 0, 0, 0, 1}}, 1},
+        {"largest best time", entiers({8, 8, m, 0, 0, 0}), {8, 8, m, {0, 0, 0, 0, 0, 0}}, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string dir = test::dossierTemporaire();
+        mkdir((dir + "/jeu").c_str(), 0755);
+        const std::string fichier = dir + "/jeu/data/save/system.dat";
+        if (c.contenu == "/") test::lance("mkdir -p '" + fichier + "'");
+        else test::ecritFichier(fichier, c.contenu);
+        testing::internal::CaptureStderr();
+        Valeurs v = lit(dir);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(v.volume, c.attendu.volume);
+        EXPECT_EQ(v.volson, c.attendu.volson);
+        EXPECT_EQ(v.temps, c.attendu.temps);
+        for (int i = 0; i < 6; i++) EXPECT_EQ(v.rang[i], c.attendu.rang[i]) << "rang " << i;
+        EXPECT_EQ(lignesSur(err), c.lignes) << err;
+    }
+}
+
+// Only the earlier game's flags are used, so its other values are not judged.
+TEST(Options, EarlierGamesFileIsJudgedByItsFlagsAlone) {
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        int rangs[3];
+        int lignes;
+    } cas[] = {
+        {"odd volumes and time", entiers({500, -4, -9, 1, 0, 1}), {1, 0, 1}, 0},
+        {"a directory", "/", {0, 0, 0}, 1},
+        {"short", entiers({0, 0, 0, 1}), {1, 0, 0}, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string dir = test::dossierTemporaire();
+        mkdir((dir + "/jeu").c_str(), 0755);
+        const std::string fichier = dir + "/Ilvara Sundermere/data/save/system.dat";
+        if (c.contenu == "/") test::lance("mkdir -p '" + fichier + "'");
+        else test::ecritFichier(fichier, c.contenu);
+        testing::internal::CaptureStderr();
+        Valeurs v = lit(dir);
+        std::string err = testing::internal::GetCapturedStderr();
+        for (int i = 0; i < 3; i++) EXPECT_EQ(v.rang[i], c.rangs[i]) << i;
+        EXPECT_EQ(v.volume, 32);
+        EXPECT_EQ(lignesSur(err), c.lignes) << err;
+    }
 }

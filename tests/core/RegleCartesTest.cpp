@@ -494,6 +494,7 @@ TEST_F(RegleCartes, ClearedRoomsCanComeDownToTheirCount) {
     salles.push_back({zoneArene, salleArene.x, salleArene.y, 0, 10, true});
     salles.push_back({9, 0, 0, 0, 67, true});
     bool peuple = false;
+    this->peuple = true;
     for (const Salle& s : salles) {
         joueur->setAvancement(s.avancement);
         va(s.zone, s.gauche + 152, s.haut + 100);
@@ -503,7 +504,10 @@ TEST_F(RegleCartes, ClearedRoomsCanComeDownToTheirCount) {
             if (e->getX() + e->getW() <= monde->regionValue(0) || e->getX() >= monde->regionValue(2) ||
                 e->getY() + e->getH() <= monde->regionValue(1) || e->getY() >= monde->regionValue(3))
                 continue;
+            // Only the living count, as in play; a boss and its parts fall by the boss's own rules.
+            if (e->getVie() <= 0) continue;
             tous++;
+            if (e->isBoss()) continue;
             // The switch orbs and the kinds no attack hurts.
             bool mortel = e->getEnnId() != 20;
             if (mortel) {

@@ -51,6 +51,7 @@ class RegleTest : public testing::Test {
             jeu->videListes();
             jeu->setZone(zone);
             monde->changeZone(zone);
+            if (!peuple) jeu->videListes();   // the rules are tried in rooms left to them
         } else {
             monde->detRegion(zone);
         }
@@ -97,6 +98,8 @@ class RegleTest : public testing::Test {
         for (int i = 0; i < n; i++) jeu->ajouteEnnemi(type, x + 20 * (i % 8), y + 20 * (i / 8));
     }
 
+    // Whether a zone keeps its own population when it is loaded.
+    bool peuple = false;
     std::unique_ptr<test::DansDossier> ici;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Jeu> jeu;

@@ -26,8 +26,9 @@ class RegleReplay : public testing::Test {
         ASSERT_EQ(test::lance("cp -r '" + test::dossierDonnees() + "' '" + tmp + "/run'"), 0);
     }
 
-    // Slot 1 of the copy holds a game with the hero at (x, y) in zone 15.
-    void partie(int x, int y, Direction d, int cles) {
+    // Slot 1 of the copy holds a game with the hero at (x, y) in zone 15,
+    // his sword at level `epee`.
+    void partie(int x, int y, Direction d, int cles, int epee = 0) {
         test::ecran();
         test::DansDossier ici(tmp + "/run");
         Audio audio;
@@ -41,6 +42,7 @@ class RegleReplay : public testing::Test {
         j->saveEmpl();
         j->setCle(0, clePetite, cles);
         j->setAvancement(10);
+        j->setEpee(epee);
         ASSERT_TRUE(j->save());
         prefixe = "";
         decalage = 0;
@@ -90,17 +92,24 @@ class RegleReplay : public testing::Test {
 TEST_F(RegleReplay, APotLiftedAndThrownThenASwitchOpensTheWayDown) {
     // Above a pot of room (320, 0), facing it; the switch of that room lies
     // at (464, 144) and opens its bottom wall at columns 29 and 30.
-    partie(384, 136, sud, 0);
+    // The room's flyer comes down at him first: he turns, strikes it down with
+    // the sword, and faces the pot again.
+    partie(384, 136, sud, 0, 1);
     const std::string script =
-        "2 LCTRL\n3\n"        // lift the pot
-        "30 LCTRL\n31\n"      // throw it
-        "60 RIGHT\n"          // over the switch, to the doorway's column
-        "104 DOWN\n";         // down through the doorway
-    std::string d = rejoue(script, 28);
+        "1 UP\n2\n24 LALT\n25\n44 DOWN\n45\n"
+        "50 LCTRL\n51\n"      // lift the pot
+        "78 LCTRL\n79\n"      // throw it
+        "108 RIGHT\n"         // over the switch, to the doorway's column
+        "152 DOWN\n";         // down through the doorway
+    std::string d = rejoue(script, 48);
+    const std::string::size_type vol = d.find("{\"type\": 18, \"x\": 384,");
+    ASSERT_NE(vol, std::string::npos) << d;
+    EXPECT_NE(d.substr(vol, d.find('}', vol) - vol).find("\"vie\": 0"), std::string::npos) << "struck down:\n" << d;
+    d = rejoue(script, 76);
     EXPECT_EQ(champ(d, "typeAnim"), 18) << "carrying the pot:\n" << d;
-    d = rejoue(script, 34);
+    d = rejoue(script, 82);
     EXPECT_NE(d.find("\"type\": 22"), std::string::npos) << "the pot flies:\n" << d;
-    d = rejoue(script, 220);
+    d = rejoue(script, 268);
     EXPECT_EQ(champ(d, "zone"), 15) << d;
     EXPECT_EQ(champ(d, "x"), 472) << d;
     EXPECT_GT(champ(d, "y"), 256) << "through the doorway:\n" << d;

@@ -136,6 +136,7 @@ TEST_F(RegleSalle, Zone25HoleDoorWaitsForTheFourthStep) {
     for (int pas : {3, 4}) {
         joueur->setCoffre(10, 20, pas);
         va(25, 3032, 1780);
+        jeu->testAnim();   // the room left empty
         EXPECT_EQ(ouvert(porte), pas > 3) << pas;
     }
 }

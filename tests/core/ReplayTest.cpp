@@ -45,3 +45,18 @@ TEST(Replay, EscapeOnTheLogoEndsTheRunEarly) {
     EXPECT_NE(d.find("\"frame\": 3,"), std::string::npos) << d;
     EXPECT_NE(d.find("\"hero\": null"), std::string::npos) << d;
 }
+
+// Run with no driver set, replay picks the dummy ones itself: nothing is
+// written to the terminal and the music plays; a driver the caller names is kept.
+TEST(Replay, ChoosesTheDummyDriversUnlessTheCallerDid) {
+    std::string data = test::dossierDonnees();
+    ASSERT_FALSE(data.empty());
+    std::string out = test::dossierTemporaire();
+    const std::string sans = "env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ";
+    ASSERT_EQ(test::lance(sans + replay() + " --dir " + data + " --start-game 1 --frames 5 --dump " + out +
+                          "/d.json >" + out + "/sortie.txt 2>/dev/null"),
+              0);
+    EXPECT_EQ(test::litFichier(out + "/sortie.txt"), "");
+    EXPECT_NE(test::litFichier(out + "/d.json").find("\"music\": 29,"), std::string::npos);
+    EXPECT_NE(test::lance("SDL_VIDEODRIVER=none-such " + replay() + " --dir " + data + " --frames 1 2>/dev/null"), 0);
+}

@@ -45,6 +45,7 @@ class Partie {
         j()->setX(x);
         j()->setY(y);
         jeu.getMonde()->changeZone(zone);
+        jeu.videListes();   // the zone's own population is left out: tests lay what they need
         jeu.setText(false);
         jeu.setTransition(false);
         jeu.scrolling();

@@ -13,6 +13,18 @@ namespace {
 using test::champ;
 using test::existe;
 
+// The entries of one entity list of the dump.
+int entrees(const std::string& json, const std::string& liste) {
+    const std::string::size_type debut = json.find("\"" + liste + "\": [");
+    if (debut == std::string::npos) return -1;
+    const std::string::size_type fin = json.find(']', debut);
+    int n = 0;
+    for (std::string::size_type p = json.find("\"type\"", debut); p != std::string::npos && p < fin;
+         p = json.find("\"type\"", p + 1))
+        n++;
+    return n;
+}
+
 TEST(ZoneReplay, DeLaGrotte29AuPays1) {
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
     const std::string donnees = test::dossierDonnees();
@@ -66,6 +78,9 @@ TEST(ZoneReplay, DeLaGrotte29AuPays1) {
     EXPECT_EQ(champ(etat, "x"), 472) << etat;
     EXPECT_EQ(champ(etat, "y"), 208) << etat;
     EXPECT_EQ(champ(etat, "text"), 172) << etat;
+    // The land's people and enemies: the guide and five enemies.
+    EXPECT_NE(etat.find("\"pnjs\": [{\"type\": 47, \"x\": 472, \"y\": 240"), std::string::npos) << etat;
+    EXPECT_EQ(entrees(etat, "ennemis"), 5) << etat;
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ class Partie {
         plateforme::horlogeFixe(1000);
         plateforme::graine(1);
         jeu.init(1);
+        // Without the curse a blow never turns the hero, whose first change
+        // would open a text and stop the enemies in the middle of a test.
+        j()->setVrakmax(26);
         entre(zone, w, h, 300, 200);
     }
     ~Partie() {
@@ -102,6 +105,7 @@ class Partie {
         jeu.setZone(zone);
         place(hx, hy);
         jeu.getMonde()->changeZone(zone);
+        jeu.videListes();   // the zone's own population would stand in the way
         jeu.setText(false);
         jeu.setTransition(false);
         jeu.setStop(false);

@@ -260,9 +260,9 @@ TEST(EnnemiIA, ContactHurtsTheHeroAndAVampireHeals) {
     p.j()->setTunique(1);
     ASSERT_EQ(p.j()->getDefense(), 0);
     Ennemi* e = p.ennemi(63, 180, 170);
-    S::vie(e) = 20;
+    S::vie(e) = 10;   // room to heal below its maximum of 30
     const int vie = p.j()->getVie();
     e->IA();
     EXPECT_LT(p.j()->getVie(), vie);
-    EXPECT_EQ(e->getVie(), 32) << "force 6 against defence 0 heals 12";
+    EXPECT_EQ(e->getVie(), 22) << "force 6 against defence 0 heals 12";
 }

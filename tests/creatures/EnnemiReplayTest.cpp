@@ -3,18 +3,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../player/PartieJoueur.h"
 #include "EnnemiBanc.h"
 
 namespace {
 
 // A new game (zone 29, the hero at (152, 72)) with the enemies given, run
-// for `frames` frames with the key script; the state dump.
-std::string partie(const std::string& ennemis, int frames, const std::string& script = "") {
+// for `frames` frames with the key script; the state dump. `slot`, when
+// given, is the saved game played instead.
+std::string partie(const std::string& ennemis, int frames, const std::string& script = "",
+                   const std::string& slot = "") {
     const std::string data = test::dossierDonnees();
     if (data.empty()) return "";
     const std::string out = test::dossierTemporaire();
     const std::string dir = out + "/run";
     if (test::lance("cp -r '" + data + "' '" + dir + "'") != 0) return "";
+    if (!slot.empty()) test::ecritFichier(dir + "/data/save/ryn1.dat", slot);
     std::string options = " --start-game 1 --frames " + std::to_string(frames) + " " + ennemis;
     if (!script.empty()) {
         test::ecritFichier(out + "/touches.txt", script);
@@ -51,9 +55,15 @@ TEST(EnnemiReplay, EnemiesChaseTheHero) {
     const std::string d = partie("--enemy 1:200:72 --enemy 3:100:150", 60);
     ASSERT_FALSE(d.empty());
     EXPECT_EQ(d.find("\"ennemis\": [{\"type\": 1, \"x\": 200, \"y\": 72,"), std::string::npos) << "it moved\n" << d;
-    EXPECT_NE(d.find("\"ennemis\": [{\"type\": 1, \"x\": 152, \"y\": 70, \"vie\": 3}, {\"type\": 3,"),
-              std::string::npos)
-        << "at the hero: its centre over his, its feet level with his\n" << d;
+    // It keeps at the hero, who is knocked back at each touch: its centre
+    // near his, its feet level with his.
+    int hx = 0, hy = 0, ex = 0, ey = 0, vie = 0;
+    std::sscanf(d.c_str() + d.find("\"hero\": "), "\"hero\": {\"x\": %d, \"y\": %d", &hx, &hy);
+    std::sscanf(d.c_str() + d.find("\"ennemis\": [{"), "\"ennemis\": [{\"type\": 1, \"x\": %d, \"y\": %d, \"vie\": %d",
+                &ex, &ey, &vie);
+    EXPECT_NEAR(ex, hx, 8) << d;
+    EXPECT_EQ(ey, hy - 2) << d;
+    EXPECT_EQ(vie, 3) << "the hero has no sword";
 }
 
 TEST(EnnemiReplay, ContactHurtsTheHero) {
@@ -65,7 +75,9 @@ TEST(EnnemiReplay, ContactHurtsTheHero) {
 
 TEST(EnnemiReplay, TheSwordKillsAnEnemy) {
     if (!combatConstruit()) GTEST_SKIP() << "the combat rules are not built yet";
-    const std::string d = partie("--enemy 4:152:100", 30, "3 LALT\n6\n");
+    // The saved hero holds the first sword; the enemy starts a little below
+    // his reach, so that it walks into the blow before it can touch him.
+    const std::string d = partie("--enemy 4:152:108", 30, "3 LALT\n6\n", test::Slot().entier(64, 1).octets);
     ASSERT_FALSE(d.empty());
     EXPECT_NE(d.find("{\"type\": 4, \"x\": "), std::string::npos) << d;
     EXPECT_NE(d.find(", \"vie\": 0}"), std::string::npos) << d;

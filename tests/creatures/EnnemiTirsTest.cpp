@@ -208,6 +208,7 @@ TEST(EnnemiTirs, TheFallingTrap) {
         n++;
     }
     EXPECT_EQ(n, 50) << "4 pixels a frame";
+    p.place(400, 300);   // out of its reach: a hero caught is sent back, and play stops for the iris
     for (int k = 0; k < 10 && S::anim(t) != 31; k++) p.pas(t);
     EXPECT_EQ(S::anim(t), 31);
     EXPECT_EQ(S::etat(t), 0);

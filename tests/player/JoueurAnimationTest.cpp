@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 
-using test::Partie;
+using test::PartieJoueur;
 
 // At 20 ms a frame the 40 ms tick comes every third frame (more than 40 ms,
 // not 40 or more); the spin steps every frame.
 TEST(Animation, TickEveryThirdFrameAndEveryFrameInTheSpin) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setTypeAnim(animMarche);
     std::vector<int> ticks;
@@ -32,7 +32,7 @@ TEST(Animation, TickEveryThirdFrameAndEveryFrameInTheSpin) {
 }
 
 TEST(Animation, StopFlagHoldsAnimationRefillsInvincibilityAndCharge) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setEpee(1);
     j->chargeSpin();
@@ -56,7 +56,7 @@ TEST(Animation, StopFlagHoldsAnimationRefillsInvincibilityAndCharge) {
 }
 
 TEST(Animation, FrozenHeroThawsOnThe29thTick) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setVie(3);
     j->setBoostVie(3);
@@ -72,7 +72,7 @@ TEST(Animation, FrozenHeroThawsOnThe29thTick) {
 }
 
 TEST(Animation, InvincibilityLasts40Ticks) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setTypeAnim(animTouche);
     EXPECT_EQ(j->getInvincible(), 1);
@@ -84,7 +84,7 @@ TEST(Animation, InvincibilityLasts40Ticks) {
 }
 
 TEST(Animation, SwordStatesNeedASword) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setTypeAnim(animMarche);
     p.tique(2);
@@ -100,7 +100,7 @@ TEST(Animation, SwordStatesNeedASword) {
 }
 
 TEST(Animation, ChargeRisesToTwentyOneButNotDuringTheSlash) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setEpee(1);
     j->setTypeAnim(animEpee);
@@ -114,7 +114,7 @@ TEST(Animation, ChargeRisesToTwentyOneButNotDuringTheSlash) {
 }
 
 TEST(Animation, MoneyRefillRunsBothWaysWithinThePurse) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setRubis(30);
     j->setBoostRubis(-50);
@@ -128,7 +128,7 @@ TEST(Animation, MoneyRefillRunsBothWaysWithinThePurse) {
 }
 
 TEST(Animation, MagicRefillStopsAtTheCapacity) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setMagie(28);
     j->setBoostMagie(10);
@@ -138,7 +138,7 @@ TEST(Animation, MagicRefillStopsAtTheCapacity) {
 }
 
 TEST(Animation, FullBottleOfWhatIsFullIsRefused) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setObjet(9);
     j->setBouteille(0, 2);   // red potion with full life
@@ -152,7 +152,7 @@ TEST(Animation, FullBottleOfWhatIsFullIsRefused) {
 }
 
 TEST(Animation, HiddenHeroIsNeitherUpdatedNorDrawn) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setInvincible(1);
     j->nonvisible();
@@ -218,7 +218,7 @@ TEST(Animation, AFallThatHurtsReturnsToTheFallbackSpot) {
     };
     const Cas cas[] = {{0, 1, 6, 2}, {1, 1, 6, 4}, {1, 2, 6, 5}, {2, 3, 6, 5}, {0, 1, 4, 0}};
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         Joueur* j = p.j();
         j->setBouclier(c.bouclier);
@@ -242,7 +242,7 @@ TEST(Animation, AFallThatHurtsReturnsToTheFallbackSpot) {
 }
 
 TEST(Animation, AFallToTheFloorBelowHidesTheHeroAndStartsAnIris) {
-    Partie p;
+    PartieJoueur p;
     p.jeu.setZone(1);
     p.j()->setTypeAnim(animChute);
     p.tique(18);
@@ -266,7 +266,7 @@ TEST(Animation, DrowningReturn) {
                        {"oldest place", 6, false, 40, 40},
                        {"oldest place in water", 6, true, 200, 60}};
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         Joueur* j = p.j();
         j->setVie(c.vie);
@@ -295,7 +295,7 @@ TEST(Animation, DrowningReturn) {
 }
 
 TEST(Animation, LiftThenCarry) {
-    Partie p;
+    PartieJoueur p;
     p.j()->setTypeAnim(animSouleve);
     p.tique(9);
     EXPECT_EQ(p.j()->getTypeAnim(), animPorte);

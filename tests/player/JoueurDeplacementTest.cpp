@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 #include "Projectile.h"
 
-using test::Partie;
+using test::PartieJoueur;
 
 namespace {
 const int murPlein = 1, murVide = -1, murEau = 12, murGlace = 13;
@@ -28,7 +28,7 @@ TEST(Deplacement, RegionEdges) {
         {"bottom: y + 16 below it", 100, 214, 0, 2, true},
     };
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         p.place(c.x, c.y);
         int r = c.dx ? p.j()->moveX(c.dx, 2) : p.j()->moveY(c.dy, 2);
@@ -39,7 +39,7 @@ TEST(Deplacement, RegionEdges) {
 }
 
 TEST(Deplacement, WallsStopAndAHalfHoleIsWalkable) {
-    Partie p;
+    PartieJoueur p;
     p.terrain();
     p.murs(120, 0, 16, 240, murPlein);
     p.place(102, 100, nord);
@@ -73,7 +73,7 @@ TEST(Deplacement, PushConditions) {
         {"hurt", 1, 0, false, false, true, false},
     };
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         Joueur* j = p.j();
         p.murs(120, 0, 16, 240, murPlein);
@@ -97,7 +97,7 @@ TEST(Deplacement, PushConditions) {
 
 namespace {
 // A hero walking east against a wall: his step is refused.
-void contreLeMur(Partie& p) {
+void contreLeMur(PartieJoueur& p) {
     p.terrain();
     p.murs(120, 0, 16, 240, murPlein);
     p.place(104, 100, est);
@@ -107,7 +107,7 @@ void contreLeMur(Partie& p) {
 }  // namespace
 
 TEST(Deplacement, APushEndsWithTheCrateShoveAndStanding) {
-    Partie p;
+    PartieJoueur p;
     contreLeMur(p);
     p.tique(9);
     ASSERT_EQ(p.j()->getTypeAnim(), animPousse);
@@ -118,7 +118,7 @@ TEST(Deplacement, APushEndsWithTheCrateShoveAndStanding) {
 }
 
 TEST(Deplacement, AnAllowedStepClearsThePush) {
-    Partie p;
+    PartieJoueur p;
     contreLeMur(p);
     p.tique(5);
     p.j()->moveY(2, 1);
@@ -128,7 +128,7 @@ TEST(Deplacement, AnAllowedStepClearsThePush) {
 
 // Walking right on ice then stopping carries him on for elan / 4 frames.
 TEST(Deplacement, IceSlide) {
-    Partie p;
+    PartieJoueur p;
     p.terrain();
     Joueur* j = p.j();
     p.murs(0, 0, 320, 240, murGlace);
@@ -176,7 +176,7 @@ TEST(Deplacement, Conveyors) {
         {"no belt", 6, 7, 12, 0, 0},
     };
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         p.place(90, 96);
         p.jeu.getMonde()->setMap(c.c, c.r, c.tuile);
@@ -188,7 +188,7 @@ TEST(Deplacement, Conveyors) {
 
 TEST(Deplacement, NoConveyorWhileFallingOrLifting) {
     for (int a : {animChute, animSouleve}) {
-        Partie p;
+        PartieJoueur p;
         p.terrain();
         p.place(96, 96);
         p.jeu.getMonde()->setMap(6, 7, 3412);
@@ -210,7 +210,7 @@ TEST(Deplacement, DeepWater) {
                        {"rabbit with flippers", true, true, 6, animNoyade},
                        {"dead", true, false, 0, animMort}};
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         Joueur* j = p.j();
         if (c.palmes) j->trouveObjet(invPalmes, 1);
         if (c.lapin) j->setLapin();
@@ -231,7 +231,7 @@ TEST(Deplacement, DeepWater) {
 
 namespace {
 // A hero who entered the zone at (60, 64) facing west and walked on.
-Joueur* loinDeLEntree(Partie& p) {
+Joueur* loinDeLEntree(PartieJoueur& p) {
     p.terrain();
     p.place(60, 64, ouest);
     p.j()->saveEmpl();
@@ -241,7 +241,7 @@ Joueur* loinDeLEntree(Partie& p) {
 }  // namespace
 
 TEST(Deplacement, RevivalAtTheEntryPoint) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = loinDeLEntree(p);
     j->setBoostVie(4);
     j->setBoostMagie(4);
@@ -260,7 +260,7 @@ TEST(Deplacement, RevivalAtTheEntryPoint) {
 }
 
 TEST(Deplacement, ReturnToTheEntryPoint) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = loinDeLEntree(p);
     j->restoreEmpl();
     EXPECT_EQ(std::vector<int>({j->getX(), j->getY(), (int)j->getDirection()}), std::vector<int>({60, 64, ouest}));

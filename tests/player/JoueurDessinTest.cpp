@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Bouclier.h"
-#include "Partie.h"
+#include "PartieJoueur.h"
 #include "ZoneRect.h"
 
-using test::Partie;
+using test::PartieJoueur;
 
 TEST(Epee, SlashBoxes) {
     struct Cas {
@@ -114,7 +114,7 @@ TEST(Epee, SpinSweepsClockwiseInEveryFacing) {
 }
 
 TEST(Epee, SwordDrawersRunInEveryFrameWithoutPictures) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setEpee(2);
     j->setBouclier(1);

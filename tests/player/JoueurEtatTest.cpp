@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 
-using test::Partie;
+using test::PartieJoueur;
 
 TEST(Etat, HeartPiecesAddAHeartPerFourAndContainersAlways) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     const int attendu[] = {6, 6, 6, 8, 8, 8, 8, 10};   // after pieces 13..20
     for (int i = 0; i < 8; i++) {
@@ -23,7 +23,7 @@ TEST(Etat, HeartPiecesAddAHeartPerFourAndContainersAlways) {
 }
 
 TEST(Etat, AHeartRefillsLifeToTheNewMaximum) {
-    Partie p;
+    PartieJoueur p;
     p.j()->setVie(3);
     p.j()->setCoeur(5);
     EXPECT_EQ(p.j()->getVieMax(), 8);
@@ -51,14 +51,14 @@ TEST(Etat, ClampsBringValuesToTheirBounds) {
         {"arrow capacity -1", &Joueur::setFlecheMax, &Joueur::getFlecheMax, -1, 0},
     };
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         (p.j()->*c.ecrit)(c.valeur);
         EXPECT_EQ((p.j()->*c.lit)(), c.attendu) << c.nom;
     }
 }
 
 TEST(Etat, BountyIsPaidAsFarAsThePurseAllows) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     for (int e : {0, 58, 1, 2, 3}) j->setEnnemi(e);
     EXPECT_EQ(j->nbEnnemis(), 3) << "kinds 0 and 58 do not count";
@@ -71,7 +71,7 @@ TEST(Etat, BountyIsPaidAsFarAsThePurseAllows) {
 }
 
 TEST(Etat, MelodyIsUsableOnlyWhenKnownAndIdle) {
-    Partie p;
+    PartieJoueur p;
     const bool attendu[] = {false, true, false, false};
     for (int e = 0; e < 4; e++) {
         p.j()->setMelodie(1, e);
@@ -80,7 +80,7 @@ TEST(Etat, MelodyIsUsableOnlyWhenKnownAndIdle) {
 }
 
 TEST(Etat, StrengthAndDefenceFollowTheForm) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     EXPECT_EQ(j->getDefense(), 0);
     j->setVrak(true);
@@ -98,7 +98,7 @@ TEST(Etat, StrengthAndDefenceFollowTheForm) {
 
 // Indices outside the records read 0 and write nothing, not even next door.
 TEST(Etat, IndicesOutsideTheRecordsAreIgnored) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setCoffre(0, 35, 1);
     j->setCoffre(15, 0, 1);
@@ -138,14 +138,14 @@ TEST(Etat, IndicesOutsideTheRecordsAreIgnored) {
 }
 
 TEST(Etat, SmallKeysOfTheCurrentDungeon) {
-    Partie p;
+    PartieJoueur p;
     p.j()->setCle(3, clePetite, 2);
     p.jeu.setZone(18);
     EXPECT_EQ(p.j()->getCle(), 2);
 }
 
 TEST(Etat, SpinChargeNeedsASword) {
-    Partie p;
+    PartieJoueur p;
     p.j()->chargeSpin();
     EXPECT_EQ(p.j()->getCharge(), 0);
     p.j()->setEpee(1);

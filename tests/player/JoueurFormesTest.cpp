@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 #include "Projectile.h"
 #include "Texte.h"
 
-using test::Partie;
+using test::PartieJoueur;
 
 // Damage fills the anger gauge; a full gauge turns him, even by a fatal blow.
 TEST(Formes, CurseTable) {
@@ -21,7 +21,7 @@ TEST(Formes, CurseTable) {
         {"healing", 4, 3, -2, false, 3, 6},
     };
     for (const Cas& c : cas) {
-        Partie p;
+        PartieJoueur p;
         Joueur* j = p.j();
         j->setVie(c.vie);
         j->setVrakjauge(c.jauge);
@@ -34,7 +34,7 @@ TEST(Formes, CurseTable) {
 }
 
 TEST(Formes, EachKillInTheCursedFormEmptiesTheGaugeByOne) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setVrakjauge(5);
     ASSERT_TRUE(j->getVrak());
@@ -49,7 +49,7 @@ TEST(Formes, EachKillInTheCursedFormEmptiesTheGaugeByOne) {
 }
 
 TEST(Formes, TheFifthGraalLiftsTheCurse) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     for (int i = 0; i < 4; i++) j->setCristal(i);
     EXPECT_EQ(j->getVrakmax(), 25);
@@ -67,7 +67,7 @@ TEST(Formes, TheFifthGraalLiftsTheCurse) {
 }
 
 TEST(Formes, TakingTheFormInAVillageWarns) {
-    Partie p;
+    PartieJoueur p;
     p.jeu.setZone(50);
     p.j()->setVrak(true);
     ASSERT_TRUE(p.jeu.getText());
@@ -76,7 +76,7 @@ TEST(Formes, TakingTheFormInAVillageWarns) {
 
 TEST(Formes, TutorialTextOnlyWhileTheTutorialIsYoung) {
     for (int t = 0; t < 4; t++) {
-        Partie p;
+        PartieJoueur p;
         p.jeu.setZone(2);
         p.j()->setTutoriel(t);
         p.j()->setVrak(true);
@@ -88,7 +88,7 @@ TEST(Formes, TutorialTextOnlyWhileTheTutorialIsYoung) {
 }
 
 TEST(Formes, ACoatOfMailRaisesTheDefenceAtOnce) {
-    Partie p;
+    PartieJoueur p;
     p.j()->setBouclier(1);
     EXPECT_EQ(p.j()->getDefense(), 1);
     p.j()->setTunique(2);
@@ -98,7 +98,7 @@ TEST(Formes, ACoatOfMailRaisesTheDefenceAtOnce) {
 }
 
 TEST(Formes, RabbitAndFreezeMakeOneEffectEach) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     int n = p.jeu.getListeProjectiles()->size();
     j->setInvincible(5);
@@ -120,7 +120,7 @@ TEST(Formes, RabbitAndFreezeMakeOneEffectEach) {
 }
 
 TEST(Formes, HurtEndsTheRabbit) {
-    Partie p;
+    PartieJoueur p;
     p.j()->setLapin();
     p.j()->setTypeAnim(animTouche);
     EXPECT_FALSE(p.j()->isLapin());
@@ -129,7 +129,7 @@ TEST(Formes, HurtEndsTheRabbit) {
 
 // Every picture is missing here: changing equipment and form must cope.
 TEST(Formes, MissingPicturesDoNotCrash) {
-    Partie p;
+    PartieJoueur p;
     Joueur* j = p.j();
     j->setEpee(3);
     j->setBouclier(3);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 
 namespace {
 // A saved game in zone 29 holding every item, ten arrows, five bombs, full

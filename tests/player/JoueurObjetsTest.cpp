@@ -4,7 +4,7 @@
 #include "Carte.h"
 #include "Encyclopedie.h"
 #include "Keyboard.h"
-#include "Partie.h"
+#include "PartieJoueur.h"
 #include "Plateau.h"
 #include "Projectile.h"
 #include "Texte.h"
@@ -339,6 +339,6 @@ TEST(JoueurObjets, MelodyCutShortByAHit) {
 TEST(JoueurObjets, SavedMelodyStatesLoadAsKnown) {
     test::Slot slot;
     slot.entier(251, 2).entier(255, 3).entier(259, 1);
-    test::Partie p(slot.octets);
+    test::PartieJoueur p(slot.octets);
     for (int m = 0; m < 3; m++) EXPECT_TRUE(p.j()->hasMelodie(m)) << m;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Partie.h"
+#include "PartieJoueur.h"
 
 // A slot written by hand in zone 29 is the game that --start-game 1 plays.
 TEST(JoueurReplay, SlotFileStartsTheGameWhereItWasSaved) {

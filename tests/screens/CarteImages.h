@@ -82,6 +82,7 @@ struct Banc {
         heros()->setX(x);
         heros()->setY(y);
         jeu.getMonde()->changeZone(zone);
+        jeu.videListes();   // the tests choose the kinds in play
         jeu.setStop(false);
     }
     // The dungeon's map (and compass) held.

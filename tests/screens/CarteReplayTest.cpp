@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../player/Partie.h"
+#include "../player/PartieJoueur.h"
 #include "level/Donjons.h"
 
 namespace {

@@ -15,6 +15,9 @@
 
 #include "../../tools/make-data/Inventaire.h"
 #include "../../tools/make-data/Tuiles.h"
+#include "CarteFichier.h"
+#include "OptionsFichier.h"
+#include "Sauvegarde.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -362,6 +365,37 @@ TEST(MakeData, MauvaisArgumentsDonnentLUsageEtLeCode2) {
         const std::string texte = test::litFichier(erreurs);
         EXPECT_EQ(texte.rfind("usage: make-data DIR", 0), 0u) << texte;
         EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 1) << texte;
+    }
+    fs::remove_all(dossier);
+}
+
+// The fuzz seeds are files the readers take whole and without complaint, and
+// each land's slot starts in that land.
+TEST(MakeData, CorpusSeedsAreSoundFiles) {
+    const std::string dossier = test::dossierTemporaire();
+    ASSERT_EQ(test::lance(programme() + " --corpus " + dossier), 0);
+    int n = 0;
+    for (const auto& f : fs::directory_iterator(dossier + "/carte")) {
+        carte::Lecture l;
+        EXPECT_TRUE(carte::lit(test::litFichier(f.path()), l)) << f.path();
+        EXPECT_EQ(l.pourquoi, "") << f.path();
+        n++;
+    }
+    EXPECT_GT(n, 10);
+    std::set<int> pays;
+    for (const auto& f : fs::directory_iterator(dossier + "/sauvegarde")) {
+        sauvegarde::Enregistrement e;
+        const char* refus = sauvegarde::lit(test::litFichier(f.path()), e);
+        EXPECT_EQ(refus ? refus : "", std::string()) << f.path();
+        if (f.path().filename().string().rfind("pays", 0) == 0) {
+            EXPECT_EQ(f.path().filename().string(), "pays" + std::to_string(e.zone) + ".dat");
+            pays.insert(e.zone);
+        }
+    }
+    EXPECT_EQ(pays.size(), 14u);
+    for (const auto& f : fs::directory_iterator(dossier + "/options")) {
+        options::Reglages r = {0, 0, 0, {0, 0, 0}};
+        EXPECT_EQ(options::decode(test::litFichier(f.path()), r, false), "") << f.path();
     }
     fs::remove_all(dossier);
 }

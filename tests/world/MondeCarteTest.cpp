@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,10 +21,11 @@ struct CasCarte {
     const char* texte;   // nullptr: no file
     int largeur, hauteur;
     std::vector<Lu> lus;
-    bool refuse;         // one line on stderr
+    bool avise;          // one line on stderr
 };
 
-// Each case first loads a 640 x 480 zone, so a kept size shows.
+// Zone 61, whose own size is 320 x 240, read after a 640 x 480 zone: a map
+// that cannot be used gives an empty room of the zone's own size.
 const CasCarte casCartes[] = {
     {"two records: column order and wall quarters", "32 16  5 1 2 3 4  6 7 8 9 10  0 0", 32, 16,
      {{0, 0, 5, 0, 0, {1, 2, 3, 4}}, {16, 0, 6, 0, 0, {7, 8, 9, 10}}, {0, 16, 0, 0, 0, {0, 0, 0, 0}}}, false},
@@ -30,15 +34,30 @@ const CasCarte casCartes[] = {
     {"a later triple overwrites an earlier one", "16 16 1 0 0 0 0  2 5 5 100 5 5 200  0", 16, 16,
      {{80, 80, 0, 200, 0, {0, 0, 0, 0}}}, false},
     {"truncated file keeps what was read", "32 16 5 1 2", 32, 16,
-     {{0, 0, 5, 0, 0, {1, 2, 0, 0}}, {16, 0, 0, 0, 0, {0, 0, 0, 0}}}, false},
-    {"a word stops the reading", "16 16 7 1 x 1 1 1", 16, 16, {{0, 0, 7, 0, 0, {1, 0, 0, 0}}}, false},
+     {{0, 0, 5, 0, 0, {1, 2, 0, 0}}, {16, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"a word stops the reading", "16 16 7 1 x 1 1 1", 16, 16, {{0, 0, 7, 0, 0, {1, 0, 0, 0}}}, true},
+    {"digits run into a word", "16 16 7 1 2 3 4 0 1 5 5 5x 0", 16, 16, {{80, 80, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"a number too large for an int", "16 16 7 2147483648 1 1 1 0 0", 16, 16, {{0, 0, 7, 0, 0, {0, 0, 0, 0}}},
+     true},
+    {"the extreme ints are values", "16 16 -2147483648 2147483647 +3 0 0 0 0", 16, 16,
+     {{0, 0, INT_MIN, 0, 0, {INT_MAX, 3, 0, 0}}}, false},
+    {"a negative count reads no entries", "16 16 1 0 0 0 0  -2 1 3 3 8", 16, 16,
+     {{0, 0, 1, 0, 0, {0, 0, 0, 0}}, {48, 48, 0, 0, 8, {0, 0, 0, 0}}}, true},
+    {"a count larger than its entries", "16 16 1 0 0 0 0  3 1 1 5  0", 16, 16, {{16, 16, 0, 5, 0, {0, 0, 0, 0}}},
+     true},
+    {"more after the last entry", "16 16 1 0 0 0 0 0 0 7", 16, 16, {{0, 0, 1, 0, 0, {0, 0, 0, 0}}}, true},
+    {"the largest size is taken", "6400 0 0 0", 6400, 0, {}, false},
     {"width not a multiple of 16 truncates", "40 16 1 0 0 0 0 2 0 0 0 0 1 0 0 9 0", 40, 16,
      {{16, 0, 2, 0, 0, {0, 0, 0, 0}}, {32, 0, 0, 0, 0, {0, 0, 0, 0}}, {0, 0, 1, 9, 0, {0, 0, 0, 0}}}, false},
     {"a size below 16 reads no tile records", "8 16 1 2 3 4 0", 8, 16, {{32, 48, 0, 4, 0, {0, 0, 0, 0}}}, false},
-    {"missing file keeps the previous size", nullptr, 640, 480, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, false},
-    {"empty file keeps the previous size", "", 640, 480, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, false},
-    {"oversize width is refused", "6416 16 5 1 1 1 1 0 0", 640, 480, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
-    {"negative height is refused", "16 -16 5 1 1 1 1 0 0", 640, 480, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"missing file", nullptr, 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"empty file", "", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"white space only", " \n\t ", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"a width alone", "16", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"garbled", "\x7f" "ELF\x01\x02", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"width one past the largest", "6401 16 5 1 1 1 1 0 0", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"oversize width is refused", "6416 16 5 1 1 1 1 0 0", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
+    {"negative height is refused", "16 -16 5 1 1 1 1 0 0", 320, 240, {{0, 0, 0, 0, 0, {0, 0, 0, 0}}}, true},
     {"triples outside the grid are dropped", "16 16 1 0 0 0 0  2 -1 0 9 0 400 9  1 3 3 8", 16, 16,
      {{0, 0, 1, 0, 0, {0, 0, 0, 0}}, {48, 48, 0, 0, 8, {0, 0, 0, 0}}}, false},
 };
@@ -58,7 +77,10 @@ TEST_F(MondeTest, MapReaderTable) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(monde->getLargeur(), k.largeur);
         EXPECT_EQ(monde->getHauteur(), k.hauteur);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), k.refuse ? 1 : 0) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), k.avise ? 1 : 0) << err;
+        if (k.avise) {
+            EXPECT_NE(err.find("carte61.map"), std::string::npos) << err;
+        }
         for (const Lu& l : k.lus) {
             EXPECT_EQ(monde->motifValue(l.x, l.y), l.motif) << l.x << "," << l.y;
             EXPECT_EQ(monde->motifAirValue(l.x, l.y), l.air) << l.x << "," << l.y;
@@ -71,6 +93,17 @@ TEST_F(MondeTest, MapReaderTable) {
     }
 }
 
+TEST_F(MondeTest, ADirectoryInPlaceOfAMapIsAnEmptyRoom) {
+    carte(60, "16 16 0 0 0 0 0 0 0");   // makes the map folder
+    ASSERT_EQ(mkdir((dossier + "/data/map/carte61.map").c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    monde->chargeMap(61);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("data/map/carte61.map ignored: is a directory"), std::string::npos) << err;
+    EXPECT_EQ(monde->getLargeur(), 320);
+    EXPECT_EQ(monde->getHauteur(), 240);
+}
+
 TEST_F(MondeTest, ARefusedFileLeavesNoHalfWrittenGrid) {
     carte(60, "32 16 5 1 1 1 1 6 1 1 1 1 1 0 0 3 1 0 0 4");
     monde->chargeMap(60);
@@ -79,7 +112,7 @@ TEST_F(MondeTest, ARefusedFileLeavesNoHalfWrittenGrid) {
     testing::internal::CaptureStderr();
     monde->chargeMap(61);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(monde->getLargeur(), 32);
+    EXPECT_EQ(monde->getLargeur(), 320) << "the zone's own size";
     for (int x : {0, 16}) {
         EXPECT_EQ(monde->motifValue(x, 0), 0);
         EXPECT_EQ(monde->murValue(x, 0), 0);
@@ -126,4 +159,22 @@ TEST_F(MondeTest, OutsideTheGridsReadsZeroAndWritesNothing) {
     EXPECT_EQ(monde->motifValue(6384, 0), 0) << "a write past the last column must not wrap into the next";
     EXPECT_EQ(monde->regionValue(4), 0);
     EXPECT_EQ(monde->regionValue(-1), 0);
+}
+
+// A zone whose map is missing is floor from edge to edge, in a land, a
+// dungeon and a house: no water, no hole, no wall where the hero stands.
+TEST_F(MondeTest, AZoneWithoutItsMapHasNeitherWaterNorHoles) {
+    struct Cas {
+        int zone, x, y;
+    } cas[] = {{1, 600, 400}, {15, 40, 40}, {15, 3000, 900}, {61, 152, 72}, {61, 0, 0}, {61, 304, 216}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("zone " + std::to_string(c.zone) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
+        std::remove((dossier + "/data/map/carte" + std::to_string(c.zone) + ".map").c_str());
+        testing::internal::CaptureStderr();
+        entre(c.zone, c.x, c.y);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(jeu->isWater(c.x, c.y + 8, 16, 16));
+        EXPECT_FALSE(jeu->isVide(c.x, c.y + 8, 16, 16));
+        for (bool vide : {false, true}) EXPECT_TRUE(jeu->isMarchable(c.x + 8, c.y + 16, vide, false, false));
+    }
 }

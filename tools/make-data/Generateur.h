@@ -10,6 +10,8 @@ std::string ecrireImages(const std::string& racine);
 std::string ecrireSons(const std::string& racine);
 std::string ecrireMusiques(const std::string& racine);
 std::string ecrireCartes(const std::string& racine);
+// The fuzz targets' seed files, under dossier/carte, /sauvegarde and /options.
+std::string ecrireCorpus(const std::string& dossier);
 
 // The contact sheet of every tile kind and picture, for review; false when it cannot be written.
 bool ecrireApercu(const std::string& fichier);

@@ -1,6 +1,7 @@
 // make-data DIR: writes a complete placeholder DIR/data/ tree (pictures, font, sounds, music,
 // zone maps and an empty save folder), the same bytes on every run.
 // make-data --preview FILE: writes one PNG showing every tile kind and every picture.
+// make-data --corpus DIR: writes the fuzz targets' seed files into DIR.
 #include <cstdio>
 #include <string>
 
@@ -12,8 +13,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make-data: cannot write %s\n", argv[2]);
         return 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--corpus" && argv[2][0] != '\0') {
+        const std::string echec = ecrireCorpus(argv[2]);
+        if (echec.empty()) return 0;
+        std::fprintf(stderr, "make-data: cannot write %s\n", echec.c_str());
+        return 1;
+    }
     if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: make-data DIR (writes DIR/data/) | make-data --preview FILE.png\n");
+        std::fprintf(stderr,
+                     "usage: make-data DIR (writes DIR/data/) | make-data --preview FILE.png | make-data --corpus DIR\n");
         return 2;
     }
     std::string racine = argv[1];

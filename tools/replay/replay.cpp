@@ -7,6 +7,7 @@
 #include <cstring>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -140,7 +141,7 @@ std::string entites(Jeu* j) {
     }) + ",\n";
     s += liste("pnjs", j->getListePnjs(), [](Pnj* e) {
         return "\"type\": " + std::to_string(e->getId()) + ", " + xy(e->getX(), e->getY()) +
-               ", \"message\": " + std::to_string(e->getMessage());
+               ", \"vie\": " + std::to_string(e->getVie()) + ", \"message\": " + std::to_string(e->getMessage());
     }) + ",\n";
     s += liste("projectiles", j->getListeProjectiles(), [](Projectile* e) {
         return "\"type\": " + std::to_string(e->getType()) + ", " + xy(e->getX(), e->getY());
@@ -151,7 +152,57 @@ std::string entites(Jeu* j) {
     return s;
 }
 
-std::string etat(Programme& p, int frame) {
+std::string tableau(int n, const std::function<int(int)>& valeur) {
+    std::string s = "[";
+    for (int i = 0; i < n; i++) s += (i ? ", " : "") + std::to_string(valeur(i));
+    return s + "]";
+}
+
+// What the hero owns, as the pause menu and the slot file hold it; the names
+// differ from the entity lists' and the hero's own fields, which tests look up.
+std::string inventaire(Joueur* h) {
+    auto n = [](int v) { return std::to_string(v); };
+    std::string s = "  \"inventory\": {\"epee\": " + n(h->getEpee()) + ", \"bouclier\": " + n(h->getBouclier()) +
+                    ", \"tunique\": " + n(h->getTunique()) +
+                    ", \"inventaire\": " + tableau(NB_INVENTAIRE, [h](int i) { return h->hasObjet(i); }) +
+                    ", \"bouteilles\": " + tableau(3, [h](int i) { return h->hasBouteille(i); });
+    s += ", \"clesDonjons\": [";
+    for (int d = 0; d < 14; d++) s += (d ? ", " : "") + tableau(4, [h, d](int j) { return h->getCle(d, j); });
+    s += "], \"graals\": " + tableau(5, [h](int i) { return h->hasCristal(i) ? 1 : 0; }) +
+         ", \"rubisMax\": " + n(h->getRubisMax()) +
+         ", \"melodies\": " + tableau(3, [h](int i) { return h->hasMelodie(i) ? 1 : 0; }) +
+         ", \"bestiaire\": " + n(h->nbEnnemis()) + "},\n";
+    return s;
+}
+
+// The longest stretch of play (not stopped, not in a transition) the hero
+// spent in one state that should end by itself; standing, walking,
+// swimming, floating, carrying and pushing last as long as the player wants.
+struct Veille {
+    int etat = -1, duree = 0, pireEtat = -1, pire = 0;
+
+    void image(Programme& p) {
+        Jeu* j = p.jeu;
+        Joueur* h = j->getJoueur();
+        if (!h || p.keyboard->getMode() != modeJeu || j->getStop() || j->getTransition()) return;
+        const int t = h->getTypeAnim();
+        switch (t) {
+            case animImmo: case animMarche: case animNage: case animFlotte: case animPorte: case animPorteMarche:
+            case animPousse:
+                etat = -1;
+                return;
+            default: break;
+        }
+        duree = t == etat ? duree + 1 : 1;
+        etat = t;
+        if (duree > pire) {
+            pire = duree;
+            pireEtat = t;
+        }
+    }
+};
+
+std::string etat(Programme& p, int frame, const Veille& v) {
     Jeu* j = p.jeu;
     Joueur* h = j->getJoueur();
     Monde* m = j->getMonde();
@@ -168,8 +219,9 @@ std::string etat(Programme& p, int frame) {
              ", \"avancement\": " + std::to_string(h->getAvancement()) +
              ", \"fleche\": " + std::to_string(h->getFleche()) + ", \"bombe\": " + std::to_string(h->getBombe()) +
              ", \"cles\": " + std::to_string(h->getCle()) + "},\n";
+        s += inventaire(h);
     } else {
-        s += "  \"hero\": null,\n";
+        s += "  \"hero\": null,\n  \"inventory\": null,\n";
     }
     s += "  \"flags\": {\"stop\": " + booleen(j->getStop()) + ", \"transition\": " + booleen(j->getTransition()) +
          ", \"menu\": " + booleen(j->getMenu()) + ", \"text\": " + booleen(j->getText()) + "},\n";
@@ -190,6 +242,8 @@ std::string etat(Programme& p, int frame) {
          ", \"pnjs\": " + taille(j->getListePnjs()) + ", \"projectiles\": " + taille(j->getListeProjectiles()) +
          ", \"snipes\": " + taille(j->getListeSnipes()) + "},\n";
     s += entites(j);
+    s += "  \"longestState\": {\"typeAnim\": " + std::to_string(v.pireEtat) + ", \"frames\": " +
+         std::to_string(v.pire) + "},\n";
     s += "  \"music\": " + std::to_string(p.audio->getMusique()) + ",\n";
     s += "  \"special\": " + std::to_string(p.audio->getSpecial()) + "\n}\n";
     return s;
@@ -217,6 +271,10 @@ void pousse(Uint8 type, SDLKey k, SDLMod mod) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Headless unless the caller chose drivers: on a machine without a
+    // display SDL would otherwise draw into the terminal and find no sound.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options o;
     std::string message = litOptions(argc, argv, o);
     if (!message.empty()) return erreur(message);
@@ -245,6 +303,7 @@ int main(int argc, char** argv) {
     }
 
     std::set<SDLKey> tenues;
+    Veille veille;
     int frame = 0;
     int fin = 0;
     while (frame < o.frames && fin != -1) {
@@ -262,6 +321,7 @@ int main(int argc, char** argv) {
             }
         tenues = voulues;
         fin = uneImage(p);
+        veille.image(p);
         auto captures = o.captures.equal_range(frame);
         for (auto it = captures.first; it != captures.second; ++it)
             if (!ecritPng(ecran, absolu(it->second, depart)))
@@ -269,7 +329,7 @@ int main(int argc, char** argv) {
     }
     if (!o.dump.empty()) {
         std::ofstream d(absolu(o.dump, depart));
-        d << etat(p, frame);
+        d << etat(p, frame, veille);
         if (!d) std::fprintf(stderr, "replay: cannot write %s\n", o.dump.c_str());
     }
     arrete(p);

@@ -32,10 +32,6 @@ Interrupteur marque(Interrupteur i) {
     i.cache = true;
     return i;
 }
-Interrupteur cache(Interrupteur i) {
-    i.cache = true;
-    return i;
-}
 Interrupteur puis(Interrupteur i, Passage p) {
     i.passages[1] = p;
     return i;
@@ -91,7 +87,7 @@ const std::vector<Interrupteur>& interrupteurs() {
         pose(18, 4160, 0, 1727, {4320, 128}, 23, {269, 9}),
 
         ouvre(19, 0, t, H(9, 45), 7, {9, 9}),
-        cache(ouvre(19, 960, t, V(80, 51), 8, {69, 24})),
+        marque(ouvre(19, 960, t, V(80, 51), 8, {69, 24})),
         ouvre(19, 1920, t, H(129, 30), 9, {129, 9}),
         ouvre(19, 1600, t, H(129, 60), 10, {109, 39}),
         ouvre(19, 2240, 0, H(149, 15), 11, {149, 9}),

@@ -1,7 +1,7 @@
 // A game in a scratch working folder with a fixed clock, and a save slot
 // file built byte by byte.
-#ifndef PARTIE_H
-#define PARTIE_H
+#ifndef PARTIEJOUEUR_H
+#define PARTIEJOUEUR_H
 
 #include <sys/stat.h>
 
@@ -46,7 +46,7 @@ inline int offsetCle(int d, int j) { return 643 + 4 * (j * 14 + d); }
 inline int offsetCoffre(int r, int n) { return 867 + 4 * (n * 15 + r); }
 inline int offsetExplore(int d, int c, int r) { return 2967 + 4 * ((r * 20 + c) * 14 + d); }
 
-struct Partie {
+struct PartieJoueur {
     std::string dir = dossierTemporaire();
     DansDossier ici{dir};
     bool horloge = (plateforme::horlogeFixe(1000), mkdir("data", 0755), mkdir("data/save", 0755), true);
@@ -55,12 +55,12 @@ struct Partie {
 
     // Starts a game on slot 1, after writing its file when one is given.
     // Zone 29 is a plain 320x240 floor.
-    explicit Partie(const std::string& slot = "") {
+    explicit PartieJoueur(const std::string& slot = "") {
         if (!slot.empty()) ecritFichier("data/save/ryn1.dat", slot);
         ecritFichier("data/map/carte29.map", carte(320, 240));
         jeu.init(1);
     }
-    ~Partie() { plateforme::horlogeReelle(); }
+    ~PartieJoueur() { plateforme::horlogeReelle(); }
     Joueur* j() { return jeu.getJoueur(); }
 
     // One frame of the game's pace (20 ms), drawing the hero.
