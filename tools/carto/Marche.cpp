@@ -247,6 +247,7 @@ void Marche::entre(const Terrain& t, int x, int y) {
     Grille& g = grille(t.zone);
     g.vu[(size_t)(x / pas) * g.ny + y / pas] |= 1;
     file.push_back({t.zone, x, y});
+    if (zoneBut == t.zone && but && but(x, y)) sorti = true;
     if (t.dehors() && etat.melodies[0] && !teleporte) {
         // The Skyrelle played outdoors opens the teleport map.
         teleporte = true;
@@ -304,6 +305,19 @@ void Marche::part(const Point& p) {
 void Marche::depuis(const Point& p) {
     arrive(p, false, 0, 0);
     explore();
+}
+
+bool Marche::jusqua(const Point& p, int zone, std::function<bool(int, int)> f) {
+    zoneBut = zone;
+    but = std::move(f);
+    sorti = false;
+    arrive(p, false, 0, 0);
+    explore();
+    const bool trouve = sorti;
+    zoneBut = 0;
+    but = nullptr;
+    sorti = false;
+    return trouve;
 }
 
 bool Marche::sort(const Point& p) {

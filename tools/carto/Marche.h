@@ -78,6 +78,8 @@ class Marche {
 
     // Explores from p only until the hero gets out of p's zone; true when he does.
     bool sort(const Point& p);
+    // Explores from p only until he stands somewhere in `zone` where f holds; true then.
+    bool jusqua(const Point& p, int zone, std::function<bool(int, int)> f);
 
     bool vu(int zone, int x, int y) const;
     bool zoneVue(int zone) const;
@@ -124,6 +126,8 @@ class Marche {
     bool teleporte = false;
     int zoneArret = 0;   // sort(): the zone to get out of
     bool sorti = false;
+    int zoneBut = 0;     // jusqua(): where to stop
+    std::function<bool(int, int)> but;
 };
 
 }  // namespace carto

@@ -121,10 +121,8 @@ const std::vector<Etape>& route() {
          {coffre(10, 21), epee(5)}, {}},
 
         // ---- Yorrun Temple and the siege ------------------------------------------------
-        {"Vrak-Taven is locked in the mask", 26, A::vaincre, 75, 4950, 512, 183, {masque(1)}, {masque(2)},
-         {epee(5), objet(invMasque), melodie(2)}},
-        {"Yorrun Temple's heart container", 26, A::ramasser, objReceptacle, 4952, 592, 0, {masque(2)},
-         {coeur(11)}, {}},
+        {"Vrak-Taven is locked in the mask and leaves the heart container", 26, A::vaincre, 75, 4950, 512, 183,
+         {masque(1)}, {masque(2), coeur(11)}, {epee(5), objet(invMasque), melodie(2)}},
         {"the villain marches on the city", 12, A::arriver, 0, 632, 232, 193, {avancement(65), masque(2)},
          {avancementAuMoins(67)}, {}},
         {"the siege of the plain is broken", 9, A::nettoyer, 0, 0, 0, 392, {avancement(67)},

@@ -1,7 +1,7 @@
 #include "Solveur.h"
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
 #include <cstdio>
 #include <array>
 #include <set>
@@ -68,6 +68,11 @@ std::vector<int> attaques(const Etat& e) {
     if (e.melodies[1]) v.push_back(attaqueMelodie1);
     if (e.melodies[2]) v.push_back(attaqueMelodie2);
     v.push_back(attaqueLance);
+    // The sword sends shots back at their shooter, with the shots' own kinds.
+    if (e.epee) {
+        v.push_back(attaqueEnnemi);
+        v.push_back(attaqueMortelle);
+    }
     return v;
 }
 
@@ -89,68 +94,78 @@ Solveur::Solveur(Session& s) : session(s), atlas(s), ici{depart, departX, depart
 
 Etat Solveur::etat() { return Etat::de(session.joueur()); }
 
-bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
+std::function<bool(int, int)> Solveur::critere(const Etape& e) {
     const Terrain& t = atlas.terrain(e.zone);
-    d = sud;
     switch (e.action) {
         case Action::arriver:
-            if (!m.cherche(e.zone, [&](int x, int y) { return std::abs(x - e.x) < 16 && std::abs(y - e.y) < 16; }, ou))
-                return false;
-            ou = {e.zone, e.x, e.y};
-            return true;
+            return [=](int x, int y) { return std::abs(x - e.x) < 16 && std::abs(y - e.y) < 16; };
         case Action::parler: {
             const Personne* p = nullptr;
             for (const Personne& q : t.personnes)
                 if (q.id == e.id && (!p || std::abs(q.x - e.x) + std::abs(q.y - e.y) < std::abs(p->x - e.x) + std::abs(p->y - e.y)))
                     p = &q;
-            if (!p) return false;
-            for (Direction k : {nord, sud, ouest, est}) {
-                const Boite b = p->parole;
-                if (m.cherche(e.zone, [&](int x, int y) {
-                        int px = 0, py = 0;
-                        sonde(x, y, k, px, py);
-                        return px >= b.x && px < b.x + b.w && py >= b.y && py < b.y + b.h;
-                    }, ou)) {
-                    d = k;
-                    return true;
+            if (!p) return nullptr;
+            const Boite b = p->parole;
+            return [=](int x, int y) {
+                for (Direction k : {nord, sud, ouest, est}) {
+                    int px = 0, py = 0;
+                    sonde(x, y, k, px, py);
+                    if (px >= b.x && px < b.x + b.w && py >= b.y && py < b.y + b.h) return true;
                 }
-            }
-            return false;
+                return false;
+            };
         }
         case Action::coffre:
-            d = nord;
-            for (int x : {16 * e.x - 8, 16 * e.x})
-                if (m.vu(e.zone, x, 16 * e.y + 8)) {
-                    ou = {e.zone, x, 16 * e.y + 8};
-                    return true;
-                }
-            return false;
+            return [=](int x, int y) { return y == 16 * e.y + 8 && (x == 16 * e.x - 8 || x == 16 * e.x); };
         case Action::ramasser: {
             const Chose* c = nullptr;
             for (const Chose& q : t.choses)
                 if (q.type == e.id && (!c || std::abs(q.x - e.x) + std::abs(q.y - e.y) < std::abs(c->x - e.x) + std::abs(c->y - e.y)))
                     c = &q;
-            if (!c) return false;
-            return m.cherche(e.zone, [&](int x, int y) {
-                return x < c->x + c->w - 2 && c->x + 2 < x + 16 && y + 8 < c->y + c->h - 2 && c->y + 2 < y + 20;
-            }, ou);
+            if (!c) return nullptr;
+            const Chose k = *c;
+            return [=](int x, int y) { return x < k.x + k.w - 2 && k.x + 2 < x + 16 && y + 8 < k.y + k.h - 2 && k.y + 2 < y + 20; };
         }
         case Action::vaincre: {
             const Salle r = t.salle(e.x, e.y);
-            return m.cherche(e.zone, [&](int x, int y) {
-                const Salle s = t.salle(x, y);
+            const Terrain* pt = &t;
+            return [=](int x, int y) {
+                const Salle s = pt->salle(x, y);
                 return s.g == r.g && s.h == r.h;
-            }, ou);
+            };
         }
         case Action::nettoyer:
         case Action::scene:
-            if (ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
-                ou = ici;
-                return true;
-            }
-            return m.cherche(e.zone, [](int, int) { return true; }, ou);
+            return [](int, int) { return true; };
     }
-    return false;
+    return nullptr;
+}
+
+bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
+    d = e.action == Action::coffre ? nord : sud;
+    if ((e.action == Action::scene || e.action == Action::nettoyer) && ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
+        ou = ici;
+        return true;
+    }
+    const std::function<bool(int, int)> f = critere(e);
+    if (!f || !m.cherche(e.zone, f, ou)) return false;
+    if (e.action == Action::arriver) ou = {e.zone, e.x, e.y};
+    if (e.action == Action::parler) {
+        const Terrain& t = atlas.terrain(e.zone);
+        for (const Personne& p : t.personnes) {
+            if (p.id != e.id) continue;
+            for (Direction k : {nord, sud, ouest, est}) {
+                int px = 0, py = 0;
+                sonde(ou.x, ou.y, k, px, py);
+                const Boite& b = p.parole;
+                if (px >= b.x && px < b.x + b.w && py >= b.y && py < b.y + b.h) {
+                    d = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
@@ -181,7 +196,9 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
         case Action::vaincre:
         case Action::nettoyer: {
             Monde* monde = j->getMonde();
-            combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
+            const std::vector<int> v =
+                combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
+            fermes.insert(fermes.end(), v.begin(), v.end());
             ferme();
             // What the fight left: hearts, keys, the relic.
             for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
@@ -238,7 +255,7 @@ const std::vector<unsigned char>& sortes() {
     return t;
 }
 
-unsigned char sorte(int tuile) { return tuile >= 0 && tuile < nombreTuiles ? sortes()[tuile] : rienA; }
+unsigned char sorte(int tuile) { return tuile >= 0 && tuile < nombreTuiles ? sortes()[tuile] : (unsigned char)rienA; }
 
 }  // namespace
 
@@ -306,8 +323,10 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     return v;
 }
 
-void Solveur::combat(int g, int h, int d, int b) {
+std::vector<int> Solveur::combat(int g, int h, int d, int b) {
     Jeu* j = session.jeu();
+    Joueur* heros = session.joueur();
+    std::vector<int> fermes;
     const std::vector<int> coups = attaques(etat());
     for (int tour = 0; tour < 40; tour++) {
         bool vivant = false;
@@ -327,11 +346,18 @@ void Solveur::combat(int g, int h, int d, int b) {
                 break;
             }
             if (j->getVidages() != vidages) break;
+            // The mask's curse is captured once knocked down; the last boss
+            // takes the sword from one form, then from the other.
             if (en->getVie() > 0 && en->getEnnId() == 75) en->capture();
+            if (en->getVie() > 0 && en->getEnnId() == 50 && heros->hasObjet(invMasque) >= 2)
+                heros->setVrak(!heros->getVrak());
         }
-        session.fermeTextes();
+        const std::vector<int> v = session.fermeTextes();
+        fermes.insert(fermes.end(), v.begin(), v.end());
         if (!vivant) break;
     }
+    heros->setVrak(false);
+    return fermes;
 }
 
 bool Solveur::ouvre(Marche& m) {
@@ -387,19 +413,6 @@ bool Solveur::ouvre(Marche& m) {
             }
             session.fermeTextes();
             // A deed that changed nothing is not tried again while the records stay.
-            if (getenv("DBGG")) {
-                const Etat e1 = etat();
-                std::string d;
-                for (int r = 0; r < 15; r++) for (int k = 0; k < 35; k++) if (e1.coffres[r][k] != e0.coffres[r][k]) d += " f" + std::to_string(r) + "," + std::to_string(k) + "=" + std::to_string(e1.coffres[r][k]);
-                for (int r = 0; r < 14; r++) for (int k = 0; k < 4; k++) if (e1.cles[r][k] != e0.cles[r][k]) d += " k" + std::to_string(r) + "," + std::to_string(k);
-                if (e1.avancement != e0.avancement) d += " av";
-                for (int k = 0; k < 15; k++) if (e1.objets[k] != e0.objets[k]) d += " o" + std::to_string(k);
-                if (e1.epee != e0.epee) d += " ep";
-                if (e1.malediction != e0.malediction) d += " mal";
-                for (int k = 0; k < 3; k++) if (e1.melodies[k] != e0.melodies[k]) d += " m" + std::to_string(k);
-                if (e1 != e0 && d.empty()) d = " other";
-                std::fprintf(stderr, "G z%d k%d (%d,%d) %d->%d%s\n", z, (int)g.genre, g.cx, g.cy, tuile, monde->motifValue(g.cx, g.cy), d.c_str());
-            }
             if (etat() != e0 || monde->motifValue(g.cx, g.cy) != tuile) utile = true;
             else futiles.insert({z, g.cx / 16, g.cy / 16});
         }
@@ -407,7 +420,6 @@ bool Solveur::ouvre(Marche& m) {
         if (etat() != avant) change = true;
         if (!utile || etat() != avant) continue;
         vifs.push_back(session.releve());
-        if (getenv("DBGG")) std::fprintf(stderr, "I z%d live %d copy %d\n", z, session.jeu()->getZone(), vifs.back().tuile(784, 388));
         vif = session.chargements();
         change = true;
     }
@@ -458,16 +470,23 @@ std::vector<Rapport> Solveur::parcourt() {
         for (const Borne& b : e.besoins)
             if (!avant.tient(b)) rapporte(Constat::besoin, "needs " + decrit(b));
 
-        Marche m(atlas, avant, ecartes);
-        m.depuis(ici);
-        int tours = 0;
-        auto t0 = std::chrono::steady_clock::now();
-        for (int tour = 0; tour < 80 && ouvre(m); tour++) {
-            m = Marche(atlas, etat(), ecartes);
-            m.depuis(ici);
-            tours++;
+        // Without each of the row's gates the place must be out of reach. This
+        // is looked at before the hero opens anything for the row, so what
+        // the gate would open is still shut.
+        for (const Borne& b : e.verrous) {
+            if (!avant.tient(b) || !present(e)) continue;
+            Marche sans(atlas, avant.sans(b), ecartes);
+            if (sans.jusqua(ici, e.zone, critere(e))) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
         }
-        std::fprintf(stderr, "DBG leg %d rounds %d %.0f ms\n", n, tours, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        // The walk stops at the row's place; only when it cannot get there does
+        // the hero open what he can on the way, and walks again.
+        Marche m(atlas, avant, ecartes);
+        bool atteint = present(e) && m.jusqua(ici, e.zone, critere(e));
+        for (int tour = 0; tour < 80 && !atteint && present(e); tour++) {
+            if (!ouvre(m)) break;
+            m = Marche(atlas, etat(), ecartes);
+            atteint = present(e) && m.jusqua(ici, e.zone, critere(e));
+        }
         avant = etat();
         for (const Coince& c : m.coinces()) {
             bool connu = false;
@@ -500,16 +519,8 @@ std::vector<Rapport> Solveur::parcourt() {
             atlas.suit(etat());
             continue;
         }
-        // The place can be reached: it must not be without each of the row's gates.
-        for (const Borne& b : e.verrous) {
-            if (!avant.tient(b)) continue;
-            Marche sans(atlas, avant.sans(b), ecartes);
-            sans.depuis(ici);
-            Point p{};
-            Direction k = sud;
-            if (lieu(e, sans, p, k)) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
-        }
-        const std::vector<int> fermes = agit(e, ou, d);
+        std::vector<int> fermes;
+        fermes = agit(e, ou, d);
         ici = ou;
         if (e.ecarte) ecartes.push_back({e.zone, e.id});
         if (e.texte && std::find(fermes.begin(), fermes.end(), e.texte) == fermes.end()) {

@@ -6,6 +6,7 @@
 #define CARTO_SOLVEUR_H
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class Solveur {
 
   private:
     bool present(const Etape& e);
+    // Where the row's deed can be done from: a place of its zone the hero may stand on.
+    std::function<bool(int, int)> critere(const Etape& e);
     bool lieu(const Etape& e, const Marche& m, Point& ou, Direction& d);
     std::vector<int> agit(const Etape& e, const Point& ou, Direction d);
     struct Geste;
@@ -55,15 +58,17 @@ class Solveur {
     // switches, cracks and rocks with bombs, torches with fire, key chests and
     // keys, the doors of rooms whose enemies he beats. True when anything changed.
     bool ouvre(Marche& m);
-    void combat(int g, int h, int d, int b);
+    // Beats every enemy of the region with the hero's attacks, through the
+    // combat rules; the texts that closed.
+    std::vector<int> combat(int g, int h, int d, int b);
     std::string pourquoi(const Etape& e, const Marche& m) const;
     Etat etat();
 
     Session& session;
     Atlas atlas;
     Point ici;
-    int vif = -1;
-    std::set<std::array<int, 3>> futiles;   // zone and cell of deeds that opened nothing   // the session's load count when its zone was last copied
+    int vif = -1;                           // the session's load count when its zone was last copied
+    std::set<std::array<int, 3>> futiles;   // zone and cell of deeds that opened nothing
     Marche::Ecartes ecartes;
     std::vector<Coince> lesCoinces;
     std::vector<std::string> lesChutes;
