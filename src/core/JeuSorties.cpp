@@ -57,24 +57,26 @@ int Jeu::testFin() {
     // A story gate in front of a way out: true when it refuses (text shown,
     // the hero put back a few pixels facing away).
     auto refuse = [&](const sorties::Sortie& s) {
+        sorties::Fiche f;
+        f.avancement = joueur->getAvancement();
+        f.epee = joueur->getEpee();
+        f.masque = joueur->hasObjet(invMasque) != 0;
+        f.wraithcall = joueur->hasMelodie(2);
+        f.vrak = joueur->getVrak();
+        if (sorties::ouverte(s.porte, f)) return false;
         int py = joueur->getY();
         switch (s.porte) {
-            case sorties::Porte::aucune:
-                return false;
             case sorties::Porte::g1a:
-                if (joueur->getAvancement() >= 3) return false;
                 ecrit(174);
                 joueur->setY(py + 4);
                 joueur->setDirection(sud);
-                return true;
+                break;
             case sorties::Porte::g1b:
-                if (joueur->getAvancement() >= 2) return false;
                 ecrit(226);
                 joueur->setY(py - 4);
                 joueur->setDirection(nord);
-                return true;
+                break;
             case sorties::Porte::g9:
-                if (joueur->getAvancement() != 67) return false;
                 ecrit(155);
                 // Back against the way he was going; the cells push like the north edge.
                 switch (s.genre == sorties::Genre::bord ? s.dir : sorties::cNord) {
@@ -83,84 +85,32 @@ int Jeu::testFin() {
                     case sorties::cOuest: joueur->moveX(4); joueur->setDirection(est); break;
                     default: joueur->moveX(-4); joueur->setDirection(ouest); break;
                 }
-                return true;
-            case sorties::Porte::g12a:
-                if (joueur->hasObjet(invMasque) && joueur->hasMelodie(2)) return false;
-                ecrit(181);
-                return true;
-            case sorties::Porte::g12b:
-                return !(joueur->getEpee() == 5 && joueur->hasObjet(invMasque) && joueur->hasMelodie(2));
-            case sorties::Porte::g14:
-                if (joueur->getAvancement() != 67) return false;
-                ecrit(391);
-                return true;
+                break;
+            case sorties::Porte::g12a: ecrit(181); break;
+            case sorties::Porte::g14: ecrit(391); break;
             case sorties::Porte::vrak:
-                if (!joueur->getVrak()) return false;
                 ecrit(129);
                 joueur->setY(py - 4);
                 joueur->setDirection(nord);
-                return true;
+                break;
+            default: break;
         }
-        return false;
+        return true;
     };
 
-    const std::vector<sorties::Sortie>& lignes = sorties::table();
-    sorties::Plage p = sorties::plage(zone);
-    bool monteVu = false;     // an up row's tile lies under the hero
-    bool escalierVu = false;  // an up or down tile lies under the hero
-    bool escalierPris = false;
-    for (int i = p.debut; i < p.fin; i++) {
-        const sorties::Sortie& s = lignes[i];
-        int px = joueur->getX(), py = joueur->getY();
-        int g = monde->regionValue(0), h = monde->regionValue(1), b = monde->regionValue(3);
-        bool tuile = false;
-        switch (s.genre) {
-            case sorties::Genre::bord:
-            case sorties::Genre::garde:
-                break;
-            case sorties::Genre::entree:
-                if (!sorties::surCase(px, py, s.cx, s.cy) && !(s.cx2 >= 0 && sorties::surCase(px, py, s.cx2, s.cy)))
-                    continue;
-                break;
-            case sorties::Genre::bas:
-                if (py < b - 27) continue;
-                break;
-            case sorties::Genre::haut:
-                if (py >= 6 || escalierVu) continue;
-                break;
-            case sorties::Genre::monte: {
-                int m = monde->motifValue(px, py + 15);
-                tuile = m == s.cx || (s.cx2 >= 0 && m == s.cx2);
-                if (tuile) monteVu = escalierVu = true;
-                if (!tuile || escalierPris) continue;
-                break;
-            }
-            case sorties::Genre::descend:
-                tuile = monde->motifValue(px, py + 16) == s.cx;
-                if (tuile) escalierVu = true;
-                if (!tuile || monteVu || escalierPris) continue;
-                break;
-        }
-        if (!sorties::vaut(s.t1, px, py, g, h, b) || !sorties::vaut(s.t2, px, py, g, h, b)) continue;
-        if (refuse(s)) continue;
-        if (s.cible == 0) continue;
-
-        int x = s.a, y = s.b;
-        if (s.options & sorties::relatif) {
-            x += px;
-            y += py;
-        }
-        if (tuile) {
-            // One staircase a run; one leading out of the zone goes nowhere.
-            escalierPris = true;
-            if (s.cible == zone && !sorties::dansZone(x, y, monde->getLargeur(), monde->getHauteur())) continue;
-            audio->playSound(s.genre == sorties::Genre::monte ? sonMonte : sonDescend);
-        }
-        if (s.options & sorties::sonDescente) audio->playSound(sonDescend);
-        if (s.genre == sorties::Genre::bord) demandeZone(s.cible, s.a, s.b, (Direction)s.dir);
-        else demandeIris(s.cible, x, y);
-        if (s.options & sorties::seul) break;
-    }
+    sorties::parcours(
+        zone, monde->getLargeur(), monde->getHauteur(),
+        [&](int& px, int& py, int& g, int& h, int& b) {
+            px = joueur->getX(), py = joueur->getY();
+            g = monde->regionValue(0), h = monde->regionValue(1), b = monde->regionValue(3);
+        },
+        [&](int x, int y) { return monde->motifValue(x, y); }, refuse,
+        [&](const sorties::Sortie& s, int x, int y, bool escalier) {
+            if (escalier) audio->playSound(s.genre == sorties::Genre::monte ? sonMonte : sonDescend);
+            if (s.options & sorties::sonDescente) audio->playSound(sonDescend);
+            if (s.genre == sorties::Genre::bord) demandeZone(s.cible, s.a, s.b, (Direction)s.dir);
+            else demandeIris(s.cible, x, y);
+        });
 
     if (demande.genre == Demande::zone) monde->transitZone(demande.cible, demande.a, demande.b, demande.dir);
     else if (demande.genre == Demande::iris) monde->transitFull(demande.cible, demande.a, demande.b);

@@ -372,4 +372,93 @@ inline bool surCase(int px, int py, int x, int y) {
     return (unsigned)(px - x) < 16u && (unsigned)(py - y) < 16u;
 }
 
+// ---- the story gates ---------------------------------------------------------
+// The hero's records a gate reads.
+struct Fiche {
+    int avancement = 0;
+    int epee = 0;
+    bool masque = false;       // the mask owned, at any level
+    bool wraithcall = false;   // melody 2 known
+    bool vrak = false;         // in the cursed form
+};
+
+// True when the gate lets the hero through; Jeu::testFin shows the refusals.
+inline bool ouverte(Porte p, const Fiche& f) {
+    switch (p) {
+        case Porte::aucune: return true;
+        case Porte::g1a: return f.avancement >= 3;
+        case Porte::g1b: return f.avancement >= 2;
+        case Porte::g9:
+        case Porte::g14: return f.avancement != 67;
+        case Porte::g12a: return f.masque && f.wraithcall;
+        case Porte::g12b: return f.epee == 5 && f.masque && f.wraithcall;
+        case Porte::vrak: return !f.vrak;
+    }
+    return true;
+}
+
+// ---- the walk of a zone's rows ---------------------------------------------------
+// What Jeu::testFin makes of the rows of `zone`, shared with the tools that
+// reason about the maps. For each row in order:
+//   lieu(px, py, gauche, haut, bas) gives the hero's position and region now;
+//   refuse(row) answers whether its story gate turns him back (and does so);
+//   part(row, x, y, escalier) is called for every row that starts a way out,
+//   with its arrival point; a `seul` row ends the walk.
+// tuile(x, y) reads the ground tile under a pixel. One staircase a walk; one
+// whose arrival lies outside its own zone (largeur x hauteur) goes nowhere.
+template <class Lieu, class Tuile, class Refuse, class Part>
+void parcours(int zone, int largeur, int hauteur, Lieu lieu, Tuile tuile, Refuse refuse, Part part) {
+    const std::vector<Sortie>& lignes = table();
+    const Plage p = plage(zone);
+    bool monteVu = false;     // an up row's tile lies under the hero
+    bool escalierVu = false;  // an up or down tile lies under the hero
+    bool escalierPris = false;
+    for (int i = p.debut; i < p.fin; i++) {
+        const Sortie& s = lignes[i];
+        int px = 0, py = 0, g = 0, h = 0, b = 0;
+        lieu(px, py, g, h, b);
+        bool surTuile = false;
+        switch (s.genre) {
+            case Genre::bord:
+            case Genre::garde:
+                break;
+            case Genre::entree:
+                if (!surCase(px, py, s.cx, s.cy) && !(s.cx2 >= 0 && surCase(px, py, s.cx2, s.cy))) continue;
+                break;
+            case Genre::bas:
+                if (py < b - 27) continue;
+                break;
+            case Genre::haut:
+                if (py >= 6 || escalierVu) continue;
+                break;
+            case Genre::monte: {
+                const int m = tuile(px, py + 15);
+                surTuile = m == s.cx || (s.cx2 >= 0 && m == s.cx2);
+                if (surTuile) monteVu = escalierVu = true;
+                if (!surTuile || escalierPris) continue;
+                break;
+            }
+            case Genre::descend:
+                surTuile = tuile(px, py + 16) == s.cx;
+                if (surTuile) escalierVu = true;
+                if (!surTuile || monteVu || escalierPris) continue;
+                break;
+        }
+        if (!vaut(s.t1, px, py, g, h, b) || !vaut(s.t2, px, py, g, h, b)) continue;
+        if (refuse(s)) continue;
+        if (s.cible == 0) continue;
+        int x = s.a, y = s.b;
+        if (s.options & relatif) {
+            x += px;
+            y += py;
+        }
+        if (surTuile) {
+            escalierPris = true;
+            if (s.cible == zone && !dansZone(x, y, largeur, hauteur)) continue;
+        }
+        part(s, x, y, surTuile);
+        if (s.options & seul) break;
+    }
+}
+
 }  // namespace sorties

@@ -1,0 +1,88 @@
+// The story's road played over the shipped maps: every step the solver cannot
+// make is listed. The dungeon layouts and the lands' gates are still being
+// laid out, so the steps that fail today are listed below; each layout that
+// lands takes its lines out. Any other failure, or a listed one that now
+// passes, fails the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+#include "Solveur.h"
+#include "TestSupport.h"
+
+namespace {
+
+using carto::Constat;
+
+bool existe(const std::string& chemin) {
+    struct stat st;
+    return stat(chemin.c_str(), &st) == 0;
+}
+
+// What the solver still reports while the layouts are open grids.
+const std::vector<std::pair<std::string, Constat>> enAttente = {
+    {"a villager speaks of the mine", Constat::sansVerrou},
+    {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
+    {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
+    {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
+    {"Quillmere Temple's masters fall", Constat::rienDonne},
+    {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
+    {"Ilvara Temple's master falls", Constat::horsDePortee},
+    {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
+    {"the Haunted Mansion's master falls", Constat::sansVerrou},
+    {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
+    {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
+    {"Teyl Temple's master falls", Constat::sansVerrou},
+    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
+    {"the mask lies in a cave's chest", Constat::sansVerrou},
+    {"Ossith Temple's master falls", Constat::sansVerrou},
+    {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
+    {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
+    {"Wenmar Temple's masters fall", Constat::horsDePortee},
+    {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
+    {"the mountain beyond the last cave", Constat::sansVerrou},
+};
+
+// Arrivals that set the hero down on no free ground, while the lands are open grass.
+const std::vector<std::vector<int>> coincesEnAttente = {
+    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {18, 2400, 730}, {18, 2392, 730}, {3, 1152, 248},
+    {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250}, {9, 6, 936},
+};
+
+TEST(Solveur, TheRoadFromANewGameToTheEnding) {
+    const std::string donnees = test::dossierDonnees();
+    if (!existe(donnees + "/data/map/carte29.map")) GTEST_SKIP() << "no generated maps";
+    carto::Session s(donnees, test::ecran());
+    carto::Solveur v(s);
+    const std::vector<carto::Rapport> r = v.parcourt();
+
+    std::vector<std::pair<std::string, Constat>> vus;
+    for (const carto::Rapport& k : r) {
+        const std::string nom = carto::route()[k.etape].nom;
+        vus.push_back({nom, k.genre});
+        const bool attendu = std::find(enAttente.begin(), enAttente.end(), vus.back()) != enAttente.end();
+        if (!attendu) ADD_FAILURE() << k.etape << " " << nom << ": " << carto::nomConstat(k.genre) << ": " << k.texte;
+    }
+    for (const auto& a : enAttente)
+        if (std::find(vus.begin(), vus.end(), a) == vus.end())
+            ADD_FAILURE() << a.first << " (" << carto::nomConstat(a.second) << ") now passes: take it off the list";
+
+    std::vector<std::vector<int>> coinces;
+    for (const carto::Coince& c : v.coinces()) {
+        coinces.push_back({c.zone, c.x, c.y});
+        if (std::find(coincesEnAttente.begin(), coincesEnAttente.end(), coinces.back()) == coincesEnAttente.end())
+            ADD_FAILURE() << "boxed in on arriving at zone " << c.zone << " (" << c.x << ", " << c.y << ") from zone "
+                          << c.depuis;
+    }
+    for (const auto& c : coincesEnAttente)
+        if (std::find(coinces.begin(), coinces.end(), c) == coinces.end())
+            ADD_FAILURE() << "zone " << c[0] << " (" << c[1] << ", " << c[2] << ") no longer boxes in: take it off";
+    for (const std::string& c : v.chutesSansIssue()) ADD_FAILURE() << c;
+}
+
+}  // namespace
