@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
 #include "level/Fissures.h"
@@ -229,7 +230,38 @@ void porteVerticale(Carte& p, int c0, int r0, bool enBas) {
         for (int r = r1; r < r1 + epaisseurMur; r++) p.creuse(c, r, solDe(p.zone));
 }
 
-// 320 x 240 rooms walled on every side, with an opening toward each neighbour.
+// A room's cells all rock: the plan has no room there.
+void roc(Carte& p, int i, int j) {
+    using namespace cellules;
+    for (int c = i * colonnesSalle; c < (i + 1) * colonnesSalle; c++)
+        for (int r = j * lignesSalle; r < (j + 1) * lignesSalle; r++) p.pose(c, r, murDe(p.zone), murPlein);
+}
+
+// The wall between room (i, j) and the one east of it, or south of it, taken
+// away along the rooms' inside: both rooms are one area.
+void sansMur(Carte& p, int i, int j, bool est) {
+    using namespace cellules;
+    const int e = epaisseurMur, c0 = i * colonnesSalle, r0 = j * lignesSalle;
+    if (est) {
+        for (int c = c0 + colonnesSalle - e; c < c0 + colonnesSalle + e; c++)
+            for (int r = r0 + e; r < r0 + lignesSalle - e; r++) p.pose(c, r, solDe(p.zone), murLibre);
+    } else {
+        for (int c = c0 + e; c < c0 + colonnesSalle - e; c++)
+            for (int r = r0 + lignesSalle - e; r < r0 + lignesSalle + e; r++) p.pose(c, r, solDe(p.zone), murLibre);
+    }
+}
+
+// The opening three tiles high through the side walls of rooms (i, j) and (i + 1, j).
+void porteLaterale(Carte& p, int i, int j) {
+    using namespace cellules;
+    const int c0 = i * colonnesSalle, r0 = j * lignesSalle;
+    for (int c = c0 + colonnesSalle - epaisseurMur; c < c0 + colonnesSalle + epaisseurMur; c++)
+        for (int r = r0 + porteLigne; r < r0 + porteLigne + 3; r++) p.pose(c, r, solDe(p.zone), murLibre);
+}
+
+// 320 x 240 rooms walled on every side. A dungeon with a plan has the rooms
+// and openings the plan draws (its doors come from the rows); any other zone
+// opens each room toward each neighbour.
 void salles(Carte& p) {
     using namespace cellules;
     const int salleC = colonnesSalle, salleL = lignesSalle, e = epaisseurMur;
@@ -242,12 +274,28 @@ void salles(Carte& p) {
         }
     }
     const int nx = p.colonnes / salleC, ny = p.lignes / salleL;
+    if (const plans::Plan* plan = plans::plan(p.zone)) {
+        for (int i = 0; i < nx; i++)
+            for (int j = 0; j < ny; j++) {
+                if (!plan->salle(i, j)) {
+                    roc(p, i, j);
+                    continue;
+                }
+                const char est = plan->murEst(i, j), sud = plan->murSud(i, j);
+                if (est == '-') porteLaterale(p, i, j);
+                if (est == '=') sansMur(p, i, j, true);
+                if (sud == '|') {
+                    porteVerticale(p, i * salleC, j * salleL, true);
+                    porteVerticale(p, i * salleC, (j + 1) * salleL, false);
+                }
+                if (sud == '=') sansMur(p, i, j, false);
+            }
+        return;
+    }
     for (int i = 0; i < nx; i++) {
         for (int j = 0; j < ny; j++) {
             const int c0 = i * salleC, r0 = j * salleL;
-            if (i + 1 < nx)
-                for (int c = c0 + salleC - e; c < c0 + salleC + e; c++)
-                    for (int r = r0 + porteLigne; r < r0 + porteLigne + 3; r++) p.pose(c, r, sol, murLibre);
+            if (i + 1 < nx) porteLaterale(p, i, j);
             // Caves and houses are left through the bottom wall of their lowest rooms.
             if (j + 1 < ny) {
                 porteVerticale(p, c0, r0, true);
@@ -604,18 +652,9 @@ std::vector<cellules::Cellule> empreinte(const niveau::Passage& p) {
     return v;
 }
 
-// The room boundary a doorway goes through: 'H' between rooms (i, j - 1) and
-// (i, j), 'V' between (i - 1, j) and (i, j).
-struct Frontiere {
-    char sens;
-    int i, j;
-    bool operator==(const Frontiere& f) const { return sens == f.sens && i == f.i && j == f.j; }
-};
-Frontiere frontiere(const niveau::Passage& p) {
-    using namespace cellules;
-    const bool h = p.type == niveau::passagePorteH || p.type == niveau::passageFissureH;
-    return {h ? 'H' : 'V', p.c / colonnesSalle, p.r / lignesSalle};
-}
+using plans::Frontiere;
+using plans::frontiere;
+
 niveau::Passage porteParDefaut(const Frontiere& f) {
     using namespace cellules;
     if (f.sens == 'H') return {f.i * colonnesSalle + porteColonne, f.j * lignesSalle, niveau::passagePorteH};

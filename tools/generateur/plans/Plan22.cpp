@@ -1,0 +1,8 @@
+#include "Plans.h"
+
+namespace plans {
+
+// No plan drawn yet: every room opens on every neighbour.
+std::vector<std::string> dessin22() { return {}; }
+
+}  // namespace plans
