@@ -136,7 +136,8 @@ const std::vector<Etape>& route() {
         {"the humans' gatekeeper lets Taven pass", 43, A::parler, 50, 112, 96, 244, {}, {}, {}, false, true},
         {"the mountain beyond the last cave", 14, A::arriver, 0, 216, 816, 0, {}, {}, {masque(2)}},
         {"the Destiny Tower's guardian falls", 28, A::vaincre, 31, 784, 1952, 0, {}, {coffre(13, 10)}, {}},
-        {"the villain falls and leaves the Ulmarch", 28, A::vaincre, 50, 2374, 1728, 195, {masque(2)}, {}, {}},
+        {"the villain falls and leaves the Ulmarch", 28, A::vaincre, 50, 2374, 1728, 195, {masque(2)}, {},
+         {cleBoss(28)}},
     };
     return lignes;
 }

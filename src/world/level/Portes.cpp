@@ -148,9 +148,9 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {27, Verrou::bas, {109, 60}, 6},
         {27, Verrou::droite, {60, 21}, 4},
         {27, Verrou::droite, {140, 126}, 7},
-        {28, Verrou::haut, {9, 135}, 4},
-        {28, Verrou::droite, {140, 126}, 5},
-        {28, Verrou::droite, {100, 66}, 6},
+        {28, Verrou::bas, {109, 15}, 4},
+        {28, Verrou::gauche, {40, 141}, 5},
+        {28, Verrou::droite, {140, 66}, 6},
     };
     return portes;
 }
