@@ -12,6 +12,7 @@ const Borne bouclier(int n) { return auMoins(Champ::bouclier, n); }
 const Borne tunique(int n) { return auMoins(Champ::tunique, n); }
 const Borne nCristaux(int n) { return {Champ::cristaux, 0, 0, n, n}; }
 const Borne masque(int niveau) { return {Champ::objet, invMasque, 0, niveau, niveau}; }
+const Borne arc(int niveau) { return {Champ::objet, invArc, 0, niveau, niveau}; }
 const Borne cleBoss(int zone) { return cle(zone - 15, ::cleBoss); }
 
 }  // namespace
@@ -119,6 +120,12 @@ const std::vector<Etape>& route() {
         {"Wenmar Temple's masters fall", 25, A::vaincre, 73, 3000, 120, 0, {}, {coeur(10)}, {cleBoss(25)}},
         {"Wenmar Temple's fairy gives the sword its full power", 25, A::parler, 16, 784, 1032, 176, {epee(4)},
          {coffre(10, 21), epee(5)}, {}},
+
+        // ---- the Secret Temple, beyond the cave of zone 2 --------------------------------
+        // Open from the bomb bag on, the temple is opened on the way long before
+        // this row, boss door and all: its gates are held to the map by a test of their own.
+        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {}},
+        {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
 
         // ---- Yorrun Temple and the siege ------------------------------------------------
         {"Vrak-Taven is locked in the mask and leaves the heart container", 26, A::vaincre, 75, 4950, 512, 183,

@@ -70,7 +70,7 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {24, Verrou::boss, {49, 45}, 0},
         {25, Verrou::boss, {9, 105}, 0},
         {26, Verrou::boss, {309, 60}, 0},
-        {27, Verrou::boss, {9, 75}, 0},
+        {27, Verrou::boss, {49, 75}, 0},
         {28, Verrou::boss, {29, 135}, 0},
         {15, Verrou::bas, {189, 30}, 2},
         {15, Verrou::droite, {140, 51}, 1},
