@@ -141,11 +141,11 @@ std::vector<Trait> cloisons(int zone) {
             bloc(v, 22, 8, 37, 8, murGrotte);
             break;
         case 43:
-            // The two gatekeepers one after the other: the monsters' one over
-            // the gap in the lower wall, the humans' one in the gap of the
-            // wall before the stairs to the mountain.
-            bloc(v, 2, 8, 11, 8, murGrotte);
-            bloc(v, 13, 8, 17, 8, murGrotte);
+            // The two gatekeepers one after the other: the monsters' one right
+            // above the gap of the lower wall, the humans' one in the gap of
+            // the wall before the stairs to the mountain.
+            bloc(v, 2, 7, 11, 7, murGrotte);
+            bloc(v, 13, 7, 17, 7, murGrotte);
             bloc(v, 7, 2, 7, 5, murGrotte);
             break;
         default: break;
