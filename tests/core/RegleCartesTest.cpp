@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "RegleFixture.h"
+#include "Texte.h"
 #include "Sorties.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
+#include "level/Panneaux.h"
 #include "level/Passages.h"
 #include "level/Pierres.h"
 #include "level/Portes.h"
@@ -448,6 +450,40 @@ TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
         if (drapeaux(ligneDehors) != std::vector<int>{o.drapeau}) faute(ou + ": the blast sets another flag");
         va(o.zone, x + 8, y + 40);
         if (!libre(x + 8, y + 8)) faute(ou + ": the doorway is shut again once the zone is loaded");
+    }
+    bilan();
+}
+
+// Every sign stands where the hero reads it from below, and reading it opens
+// its text. No sign of the dungeons shows the texts that belong outdoors or
+// to people.
+TEST_F(RegleCartes, EverySignIsReadFromBelow) {
+    std::vector<int> vus;
+    for (const Panneau& p : panneaux()) {
+        const std::string ou = "zone " + std::to_string(p.zone) + " sign " + pos(p.ou.c, p.ou.r);
+        if (std::count(vus.begin(), vus.end(), p.texte)) faute(ou + ": text " + std::to_string(p.texte) + " twice");
+        vus.push_back(p.texte);
+        const int x = 16 * p.ou.c, y = 16 * p.ou.r + 8;
+        va(p.zone, x, y, true, nord);
+        if (tuile(x, 16 * p.ou.r) != tuilePanneau || monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
+            faute(ou + ": no sign with its text on the map");
+            continue;
+        }
+        if (!libre(x, y)) faute(ou + ": no free floor to read it from");
+        jeu->lire();
+        const int lu = jeu->getText() ? jeu->getTexte()->getId() : 0;
+        if (lu != p.texte) faute(ou + ": reading it opens text " + std::to_string(lu));
+    }
+    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
+    for (int z = 15; z <= 28; z++) {
+        va(z, 40, 40);
+        for (int c = 0; c < monde->getLargeur() / 16; c++)
+            for (int r = 0; r < monde->getHauteur() / 16; r++) {
+                const int k = monde->contenuValue(16 * c, 16 * r);
+                if ((k == 50 || k == 51 || k == 70 || k == 71) &&
+                    std::count(std::begin(signes), std::end(signes), tuile(16 * c, 16 * r)))
+                    faute("zone " + std::to_string(z) + " " + pos(c, r) + ": a sign shows text " + std::to_string(k));
+            }
     }
     bilan();
 }

@@ -850,6 +850,7 @@ void ouvragesDehors(Carte& p) {
 void pose(Carte& p, const dehors::Trait& t) {
     p.fixePose(t.c, t.r, t.sol, t.mur);
     p.poseAir(t.c, t.r, 0);
+    if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
 }
 
 // ---- the whole world ----------------------------------------------------------

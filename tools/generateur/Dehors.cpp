@@ -3,6 +3,7 @@
 #include "Cellules.h"
 #include "Sorties.h"
 #include "level/Fissures.h"
+#include "level/Panneaux.h"
 
 namespace dehors {
 
@@ -14,6 +15,9 @@ using sorties::Sortie;
 const int falaise = 205;      // a cliff of the lands
 const int murGrotte = 201;
 const int plein = 1;
+const int libre = 0;
+
+int solDe(int zone) { return zone <= 14 ? 2 : zone <= 43 ? 41 : 42; }
 
 void bloc(std::vector<Trait>& v, int c0, int r0, int c1, int r1, int sol) {
     for (int c = c0; c <= c1; c++)
@@ -119,10 +123,15 @@ void passes(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
 
 std::vector<Trait> ouvrages(int zone, int colonnes, int lignes) {
     std::vector<Trait> v;
-    if (zone < 1 || zone > 14) return v;
-    bordsSansSuite(v, zone, colonnes, lignes);
-    passes(v, zone, colonnes, lignes);
-    rochers(v, zone);
+    if (zone >= 1 && zone <= 14) {
+        bordsSansSuite(v, zone, colonnes, lignes);
+        passes(v, zone, colonnes, lignes);
+        rochers(v, zone);
+    }
+    for (const niveau::Panneau& p : niveau::panneaux(zone)) {
+        v.push_back({p.ou.c, p.ou.r, niveau::tuilePanneau, plein, p.texte});
+        v.push_back({p.ou.c, p.ou.r + 1, solDe(zone), libre});
+    }
     return v;
 }
 

@@ -10,13 +10,15 @@
 
 namespace dehors {
 
-// One 16 x 16 cell: its ground tile and the wall code of its four quarters;
-// its upper tile is cleared.
+// One 16 x 16 cell: its ground tile, the wall code of its four quarters and
+// its content code; its upper tile is cleared.
 struct Trait {
     int c, r, sol, mur;
+    int contenu = 0;
 };
 
-// Laid before the entrances, chests and people: the lands' cliffs, rocks and walls.
+// Laid before the entrances, chests and people: the lands' cliffs, rocks and
+// walls, and the signs of every zone with floor in front of each.
 std::vector<Trait> ouvrages(int zone, int colonnes, int lignes);
 // Laid once the stairs stand: the walls inside the caves.
 std::vector<Trait> cloisons(int zone);
