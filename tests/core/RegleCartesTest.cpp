@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Objet.h"
 #include "RegleFixture.h"
 #include "Texte.h"
 #include "Sorties.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Panneaux.h"
+#include "level/Population.h"
 #include "level/Passages.h"
 #include "level/Pierres.h"
 #include "level/Portes.h"
@@ -485,6 +487,20 @@ TEST_F(RegleCartes, EverySignIsReadFromBelow) {
                     faute("zone " + std::to_string(z) + " " + pos(c, r) + ": a sign shows text " + std::to_string(k));
             }
     }
+    bilan();
+}
+
+// A hero stands free 46 pixels east of every graal, in its room.
+TEST_F(RegleCartes, EveryGraalHasFreeFloorToItsEast) {
+    int n = 0;
+    for (int z = 15; z <= 28; z++)
+        for (const population::Ligne& l : population::lignes(z)) {
+            if (l.genre != population::Genre::objet || l.id != objGraal) continue;
+            n++;
+            va(z, l.x + 46, l.y);
+            if (!libre(l.x + 46, l.y)) faute("zone " + std::to_string(z) + " graal at " + pos(l.x, l.y));
+        }
+    EXPECT_EQ(n, 5);
     bilan();
 }
 
