@@ -26,12 +26,15 @@ void bloc(std::vector<Trait>& v, int c0, int r0, int c1, int r1, int sol) {
 
 // Every bomb rock: the cave's doorway stands in a 2 x 2 block of cliff whose
 // lower row is the rock, so the door is reached only through the gap the
-// blast opens; the ground below it stays free.
+// blast opens; a rock face round it, and the ground below it stays free.
 void rochers(std::vector<Trait>& v, int zone) {
     for (const niveau::Ouvrage& o : niveau::rochers()) {
         if (o.zone != zone) continue;
         const int c = o.passage.c, r = o.passage.r;
         const int gauche = o.passage.type == niveau::passagePorteH ? niveau::rocherH : niveau::rocherV;
+        bloc(v, c - 1, r - 1, c + 2, r - 1, falaise);
+        bloc(v, c - 1, r, c - 1, r + 1, falaise);
+        bloc(v, c + 2, r, c + 2, r + 1, falaise);
         v.push_back({c, r, falaise, plein});
         v.push_back({c + 1, r, falaise, plein});
         v.push_back({c, r + 1, gauche, plein});
@@ -108,6 +111,8 @@ void passes(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
         case 14:
             // The mountain beyond the last cave: from the cave's upper door a
             // pocket, a path along the west and north edges, the tower's door.
+            // The teleport's arrival (216, 512) lies on the near side, so the
+            // Skyrelle does not take the hero past the gatekeepers.
             bloc(v, 7, 7, 7, 47, falaise);
             bloc(v, 8, 7, 144, 7, falaise);
             bloc(v, 144, 0, 144, 6, falaise);
