@@ -16,16 +16,15 @@ const std::vector<Panneau> table = {
     {1, {12, 7}, 63},     // the fairy's cave
     {1, {74, 38}, 125},
     // Between the forest, Pellim, Gavo and Heskel
-    {2, {30, 28}, 9},
     {2, {20, 10}, 12},
     {2, {6, 40}, 13},
     {2, {8, 20}, 68},
-    {2, {54, 50}, 86},
+    {2, {12, 50}, 111},
     {2, {50, 40}, 65},
     {2, {17, 30}, 94},    // beside the rock before the cave
     // Gavo village and its mine
     {3, {72, 30}, 11},
-    {3, {60, 10}, 36},
+    {3, {74, 21}, 36},
     {3, {70, 19}, 38},    // the mine, at the foot of its lane
     {3, {75, 8}, 58},
     {3, {67, 42}, 105},   // the potion hut's door
@@ -43,7 +42,8 @@ const std::vector<Panneau> table = {
     // The lake
     {6, {48, 28}, 66},    // Quillmere Temple, at its door
     {6, {46, 40}, 67},
-    {6, {110, 6}, 60},
+    {6, {30, 6}, 60},
+    {6, {20, 6}, 86},
     {6, {8, 6}, 73},
     {6, {43, 28}, 119},
     // Pellim city
@@ -60,10 +60,10 @@ const std::vector<Panneau> table = {
     {9, {42, 87}, 123},   // beside the dark cave's rock
     {9, {60, 30}, 95},
     {9, {70, 6}, 104},
+    {9, {75, 80}, 9},     // by the way east to Pellim
     {9, {43, 27}, 113},
     // The lands west of the lake
     {10, {10, 10}, 39},
-    {10, {70, 50}, 111},
     // Thessik village
     {11, {10, 49}, 115},  // the Colosseum, at its door
     {11, {73, 22}, 112},  // at the edge of the village
@@ -75,6 +75,7 @@ const std::vector<Panneau> table = {
     {12, {39, 30}, 98},
     {12, {20, 6}, 114},
     {12, {8, 10}, 122},
+    {12, {30, 20}, 124},
     // Tolk village
     {13, {66, 22}, 120},  // at the edge of the village
     {13, {4, 5}, 74},
@@ -82,7 +83,6 @@ const std::vector<Panneau> table = {
     {13, {6, 30}, 91},
     {13, {60, 6}, 100},
     {13, {75, 6}, 101},
-    {13, {70, 50}, 124},
     // The mountain
     {14, {62, 32}, 89},   // Korvash Temple, at its door
     {14, {22, 17}, 99},   // Ossith Temple, at its door
