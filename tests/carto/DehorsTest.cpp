@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "Jeu.h"
 #include "Joueur.h"
+#include "Pnj.h"
 #include "Marche.h"
 #include "TestSupport.h"
 #include "level/Fissures.h"
@@ -66,6 +68,51 @@ TEST(Dehors, TheLandsKeepTheStorysGates) {
             return c.x == 0 || (x + 8 >= c.x - 8 && x + 8 < c.x + 8 && y + 16 >= c.y - 8 && y + 16 < c.y + 8);
         };
         EXPECT_EQ(m.jusqua(c.depart, c.zone, lieu), c.atteint) << c.nom;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+carto::Point ou(Jeu* jeu, int id) {
+    for (Pnj* p = jeu->getListePnjs()->getSuivant(); p; p = p->getSuivant())
+        if (p->getId() == id) return {jeu->getZone(), p->getX(), p->getY()};
+    return {0, -1, -1};
+}
+
+// The people who step out of the way walk there in play: nothing the lands
+// lay stands across their walk.
+TEST(Dehors, TheGuardsWalkOutOfTheWay) {
+    const std::string donnees = test::dossierDonnees();
+    struct stat st;
+    if (stat((donnees + "/data/map/carte43.map").c_str(), &st) != 0) GTEST_SKIP() << "no generated maps";
+    carto::Session s(donnees, test::ecran());
+    struct Cas {
+        const char* nom;
+        int avant, apres;   // progress when the zone is entered, then when he sets off
+        int zone, hx, hy;   // the hero, where the road's rows have him watch
+        int id, x, y;       // the person and where his walk ends
+        int fin;            // progress once he is there
+    };
+    const Cas cas[] = {
+        {"the mine's guard", 8, 9, 3, 1152, 296, 33, 1112, 248, 10},
+        {"the road's guard", 13, 14, 7, 253, 227, 46, 216, 200, 15},
+        {"the monsters' gatekeeper", 65, 65, 43, 152, 200, 49, 208, 64, 65},
+        {"the humans' gatekeeper", 65, 65, 43, 152, 200, 50, 96, 64, 65},
+    };
+    for (const Cas& c : cas) {
+        Joueur* j = s.joueur();
+        j->setAvancement(c.avant);
+        s.entre(c.zone, c.hx, c.hy);
+        j->setAvancement(c.apres);
+        for (Pnj* p = s.jeu()->getListePnjs()->getSuivant(); p; p = p->getSuivant())
+            if (p->getId() == c.id && c.zone == 43) p->setImmo(false);
+        s.joue(300);
+        const carto::Point p = ou(s.jeu(), c.id);
+        EXPECT_EQ(p.x, c.x) << c.nom;
+        EXPECT_EQ(p.y, c.y) << c.nom;
+        EXPECT_EQ(j->getAvancement(), c.fin) << c.nom;
     }
 }
 

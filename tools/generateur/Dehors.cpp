@@ -86,12 +86,11 @@ void passes(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
             bloc(v, 0, 0, 0, lignes - 1, falaise);
             break;
         case 3:
-            // The mine's door at the top of a lane one hero wide, where its
-            // guard stands; beside him a recess to speak to him from, too low
-            // to slip past him.
-            bloc(v, 71, 13, 71, 19, falaise);
+            // The mine's door at the top of a lane one hero wide, whose mouth
+            // its guard fills; the ground round the mouth stays open, for his
+            // walk aside and for speaking to him from either side.
+            bloc(v, 71, 13, 71, 15, falaise);
             bloc(v, 73, 13, 73, 15, falaise);
-            bloc(v, 74, 16, 74, 19, falaise);
             v.push_back({72, 13, falaise, plein});
             break;
         case 4:
