@@ -39,6 +39,8 @@ TEST(Dehors, TheLandsKeepTheStorysGates) {
         {"the forest with the world map", 3, false, {}, foret, 3, 960, 200, true},
         {"the mine behind its guard", 5, false, {}, gavo, 16, 0, 0, false},
         {"the mine once its guard steps aside", 9, false, {}, gavo, 16, 0, 0, true},
+        {"the desert's temple with no gloves: its stones lie off the way", 10, false, {}, gavo, 23, 0, 0, true},
+        {"the old adventurer's house with no gloves", 10, false, {}, gavo, 71, 0, 0, true},
         {"the mansion's land behind the road's guard", 13, true, {}, pellim, 8, 0, 0, false},
         {"the plain behind the road's guard", 13, true, {}, pellim, 9, 0, 0, false},
         {"the road once its guard steps aside", 14, true, {}, pellim, 8, 0, 0, true},
