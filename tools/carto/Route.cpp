@@ -122,9 +122,7 @@ const std::vector<Etape>& route() {
          {coffre(10, 21), epee(5)}, {}},
 
         // ---- the Secret Temple, beyond the cave of zone 2 --------------------------------
-        // Open from the bomb bag on, the temple is opened on the way long before
-        // this row, boss door and all: its gates are held to the map by a test of their own.
-        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {}},
+        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {cleBoss(27)}},
         {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
 
         // ---- Yorrun Temple and the siege ------------------------------------------------

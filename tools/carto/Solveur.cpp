@@ -487,6 +487,8 @@ bool Solveur::atteintSans(const Etape& e, const Borne& b, const Etat& avant) {
         for (const niveau::FissureNiveau& f : niveau::fissures())
             if (f.zone >= 15 && f.zone <= 28) sans.coffres[f.zone - 15][f.drapeau] = 0;
     }
+    // Without the boss key the boss door it opened stands shut.
+    if (b.champ == Champ::cle && b.j == cleBoss && b.i >= 0 && b.i < 14) sans.coffres[b.i][0] = 0;
     Marche::Ecartes restent;
     for (const auto& k : ecartes) {
         bool defait = false;

@@ -9,7 +9,8 @@ namespace plans {
 // fight, which opens the boss key's room (0, 0). The boss door stands over
 // the compass room (2, 5); behind it the switch of (2, 4) opens the way to
 // the boss room's entrance (1, 4), and past the boss lies the golden bow
-// (1, 2). The switches of (2, 7) and (1, 6) open a way back to the hall.
+// (1, 2); the switch of (1, 4) opens a side pocket, no way round the boss
+// door. The switches of (2, 7) and (1, 6) open a way back to the hall.
 std::vector<std::string> dessin27() {
     return {
         "oso=o-o-o-o-o-o",
@@ -22,7 +23,7 @@ std::vector<std::string> dessin27() {
         "  |   |   k f  ",
         "o-oso o=o o-o=o",
         "  s B | | = f  ",
-        "o-o-o-o-o o o-o",
+        "o-o o-o-o o o-o",
         "        k     |",
         "# o # # o=o # o",
         "  =     |     |",
