@@ -1,5 +1,6 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
+#include "Plans.h"
 #include "level/Passages.h"
 
 namespace {
@@ -44,13 +45,15 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall.
+            // rule's door or crack stands shut in that wall; a dungeon's drawn
+            // plan says for itself which walls open.
             EXPECT_FALSE(libre(0, 0));
             EXPECT_TRUE(libre(5, 5));
-            if (monde->getLargeur() > 320) {
+            const bool grille = !plans::plan(z);
+            if (grille && monde->getLargeur() > 320) {
                 EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
             }
-            if (monde->getHauteur() > 240) {
+            if (grille && monde->getHauteur() > 240) {
                 EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
             }
             EXPECT_FALSE(libre(5, 14));
