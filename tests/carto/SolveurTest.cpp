@@ -42,9 +42,10 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"the mask lies in a cave's chest", Constat::sansVerrou},
     {"Ossith Temple's master falls", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
+    //W1
+    // The arena is reached by the teleporter of the room above the entrance,
+    // which the maps do not lay yet.
     {"Wenmar Temple's masters fall", Constat::horsDePortee},
-    {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
     {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 

@@ -545,23 +545,40 @@ void escaliers(Carte& p) {
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
     std::vector<Arrivee> arrivees;
+    // A tile of a row at one of the room's places, the first that takes the row.
+    auto dansSalle = [&](int n, int i, int j) {
+        for (const Cellule& k : placesEscalier) {
+            const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
+            if (!placeLibre(p, c, r, reserve)) continue;
+            const int avant = p.sol[p.i(c, r)];
+            p.sol[p.i(c, r)] = lignes[n].cx;
+            if (escalierValide(p, n, c, r, arrivees)) {
+                for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
+                return true;
+            }
+            p.sol[p.i(c, r)] = avant;
+        }
+        return false;
+    };
+    const plans::Plan* plan = plans::plan(p.zone);
+    if (plan && plan->escaliersPlaces()) {
+        // The plan says which rooms hold stairs: each gets one tile up or down,
+        // of the first row of that way that takes a tile there.
+        for (int j = 0; j < ny; j++)
+            for (int i = 0; i < nx; i++)
+                for (bool monte : {true, false}) {
+                    if (!plan->escalier(i, j, monte)) continue;
+                    const Genre g = monte ? Genre::monte : Genre::descend;
+                    for (int n = pl.debut; n < pl.fin; n++)
+                        if (lignes[n].genre == g && dansSalle(n, i, j)) break;
+                }
+        return;
+    }
     for (int n = pl.debut; n < pl.fin; n++) {
         if (!estEscalier(lignes[n])) continue;
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++)
-                for (const Cellule& k : placesEscalier) {
-                    const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
-                    if (!placeLibre(p, c, r, reserve)) continue;
-                    const int avant = p.sol[p.i(c, r)];
-                    p.sol[p.i(c, r)] = lignes[n].cx;
-                    if (escalierValide(p, n, c, r, arrivees)) {
-                        for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
-                        pose = true;
-                        break;
-                    }
-                    p.sol[p.i(c, r)] = avant;
-                }
+            for (int i = 0; i < nx && !pose; i++) pose = dansSalle(n, i, j);
     }
 }
 

@@ -5,7 +5,8 @@
 // together.
 //
 // A plan is drawn as text, one line per row of rooms and one between two:
-//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room
+//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room;
+//                           'u' a room with stairs up, 'd' with stairs down, 'b' with both
 //   line 2j, column 2i + 1  the wall between rooms (i, j) and (i + 1, j)
 //   line 2j + 1, column 2i  the wall between rooms (i, j) and (i, j + 1)
 // A wall reads:
@@ -32,6 +33,11 @@ struct Plan {
     std::vector<std::string> lignes;
 
     bool salle(int i, int j) const;
+    // The room holds a staircase up (monte) or down.
+    bool escalier(int i, int j, bool monte) const;
+    // Some room of the plan says where its stairs go; else make-data lays
+    // each stairs row's tile in the first room that has room for it.
+    bool escaliersPlaces() const;
     // The wall between room (i, j) and its neighbour to the east (est) or to the south; ' ' outside the plan.
     char murEst(int i, int j) const;
     char murSud(int i, int j) const;
@@ -60,7 +66,8 @@ char marque(const Plan& p, const Frontiere& f);
 // boss door over a small-key door over a crack over a doorway some other rule opens.
 std::map<std::vector<int>, char> portesDesLignes(int zone);
 
-// The floor whose plan on the dungeon page shows room (i, j); nullptr for none.
+// The floor room (i, j) stands on: the floor whose plan on the dungeon page
+// shows it, or for a room the page leaves out, its block's floor; nullptr for none.
 const donjons::Plan* etage(int zone, int i, int j);
 
 // A first drawing for the zone: the rooms the dungeon page shows, the areas
