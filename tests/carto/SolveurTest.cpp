@@ -43,9 +43,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Ossith Temple's master falls", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     //W1
-    // The arena is reached by the teleporter of the room above the entrance,
-    // which the maps do not lay yet.
-    {"Wenmar Temple's masters fall", Constat::horsDePortee},
     {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 

@@ -4,6 +4,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "level/SallesBoss.h"
 
 namespace carto {
 
@@ -183,6 +184,13 @@ Marche::Suite Marche::evalue(const Terrain& t, int x, int y) {
         } else {
             s.genre = Genre::bloque;   // the fall hurts and puts him back
         }
+        return s;
+    }
+    if (t.tuile(x + 8, y + 8) == niveau::teleporteur && t.zone == niveau::zoneArene) {
+        // Zone 25's teleporters: the room above the entrance and the arena lead to each other.
+        s.genre = Genre::vers;
+        s.cible = r.g == 640 ? Point{t.zone, x + 2240, y - 1200} : Point{t.zone, x - 2240, y + 1200};
+        s.iris = true;
         return s;
     }
     bool recule = false;
