@@ -288,7 +288,13 @@ void salles(Carte& p) {
                     porteVerticale(p, i * salleC, j * salleL, true);
                     porteVerticale(p, i * salleC, (j + 1) * salleL, false);
                 }
-                if (sud == '=') sansMur(p, i, j, false);
+                if (sud == '=' || sud == 'w') sansMur(p, i, j, false);
+                if (sud == 'w') {
+                    // The dividing wall also closes the way round the
+                    // pillar, should the area go on east.
+                    const int r = (j + 1) * salleL + e;
+                    for (int c = i * salleC + e; c < (i + 1) * salleC + e; c++) p.pose(c, r, murs, murPlein);
+                }
             }
         return;
     }

@@ -83,7 +83,7 @@ std::string verifieDessin(const Plan& p) {
             const bool ok = salle                    ? k != ' '
                             : entre                  ? k == ' ' || k == '+'
                             : l % 2 == 0 ? k == ' ' || k == '-' || k == '=' || estPorte(k)
-                                         : k == ' ' || k == '|' || k == '=' || estPorte(k);
+                                         : k == ' ' || k == '|' || k == '=' || k == 'w' || estPorte(k);
             if (!ok)
                 return z + "line " + std::to_string(l) + " column " + std::to_string(c) + ": '" + std::string(1, k) +
                        "' means nothing there";

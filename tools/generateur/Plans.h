@@ -12,6 +12,8 @@
 // A wall reads:
 //   ' '  shut               '-' or '|'  an opening (side wall or top/bottom wall)
 //   '='  no wall: both rooms belong to one area
+//   'w'  (top/bottom only) both rooms belong to one area, and a wall runs
+//        across its floor a tile below their line, dividing its two halves
 //   'k'  a door a small key opens        'B'  the boss door
 //   'f'  a crack bombs open              's'  a doorway a switch, a torch set or a room event opens
 // Line 2j + 1 puts a ' ' or a '+' between two walls (column 2i + 1); it means nothing.

@@ -2,33 +2,33 @@
 
 namespace plans {
 
-// Wenmar Temple. Floor 0 (bottom left) holds the entrance; a cleared room
-// opens the way to the first key and the stairs up. Floor 1 (top middle):
-// the first key opens the way to the shield, the bombs the cracks to two
-// keys and the stairs to floor 2, whose key door leads to the stairs back.
-// Switches of floor 1 open floor -1's doors; floor 1's stairs down bring the
-// hero to the switch rooms east of the entrance, and from there down to
-// floor -1 (bottom middle), whose key door leads down to floor -2 (bottom
-// right): the torches, the key of its last door and the hole puzzle's door
-// to the boss key. The rooms top right are floor 0's arena, reached by the
-// teleporter of the room above the entrance; their stairs lead out.
+// Wenmar Temple. Floor 0 (bottom left): a wall divides the entrance area;
+// its lower half leads to the stairs up and to the boss door, behind which
+// the upper half opens on the room whose teleporter leads to the arena (the
+// rooms top right, floor 0 too though the page leaves them out). Floor 1
+// (top middle): stairs down to the first key, whose door leads to the
+// shield, the stairs down to floor -1 and, past two cracks, two keys and the
+// stairs to floor 2, whose key door leads to the stairs back. Floor -1
+// (bottom middle): a cleared room, floor 1's switches and a key door lead
+// down to floor -2 (bottom right): the torches, a key, its key door and the
+// hole puzzle's door to the boss key. The arena's rooms lead out by stairs.
 std::vector<std::string> dessin25() {
     return {
-        "o-o=o-o o-d-o-o o-o-oko",
-        "k   |   |   k   | | |  ",
-        "d-o o-o o=o o-d u-o-o-o",
+        "o-o=o-o o-d-o d o-o-oko",
+        "k   |   |   k | | | |  ",
+        "d-o o-o o=o o-o u-o-o-o",
         "= | f s = = |   | | | |",
         "o o o o o=o o-o o-o-o-o",
         "|   | | |   f   | | | |",
-        "o-o o=o o-o ofu o-o-o-o",
+        "o-o o=o d-o ofu o-o-o-o",
         "                       ",
-        "o-u o o u-o osu oso-o u",
-        "  s s | = f s | = |   =",
+        "o-u o b o-o-osu oso-o u",
+        "  s s   = f s | = |   =",
         "o o o o o o=o o o o=o-o",
         "= | | s s = = =   = = |",
-        "o o=oso o o=o o o o=o o",
-        "B = = s k     | | |   k",
-        "o-o=o d d o-o-o o-oso o"
+        "o-o=oso o o=o o o o=o o",
+        "B w w s k     | | |   k",
+        "u-o=o o d o-o-o o-oso o"
     };
 }
 
