@@ -289,13 +289,13 @@ void salles(Carte& p) {
                     porteVerticale(p, i * salleC, (j + 1) * salleL, false);
                 }
                 if (sud == '=' || sud == 'w') sansMur(p, i, j, false);
-                if (sud == 'w') {
-                    // The dividing wall also closes the way round the
-                    // pillar, should the area go on east.
-                    const int r = (j + 1) * salleL + e;
-                    for (int c = i * salleC + e; c < (i + 1) * salleC + e; c++) p.pose(c, r, murs, murPlein);
-                }
             }
+        // The walls across areas go last, over the openings: one also closes
+        // the way round the pillar, should the area go on east.
+        for (int i = 0; i < nx; i++)
+            for (int j = 0; j < ny; j++)
+                if (plan->salle(i, j) && plan->murSud(i, j) == 'w')
+                    for (int c = i * salleC + e; c < (i + 1) * salleC + e; c++) p.pose(c, (j + 1) * salleL + e, murs, murPlein);
         return;
     }
     for (int i = 0; i < nx; i++) {
