@@ -150,7 +150,7 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
         {{"o-#", "|  ", "o o"}, "no room on a side"},
         {{"oxo", "   ", "o o"}, "means nothing"},
         {{"o o", "|+|", "o=o"}, ""},
-        {{"u-d", "w |", "b o"}, ""},
+        {{"m-d", "w |", "e o"}, ""},
         {{"owo", "   ", "o o"}, "means nothing"},   // a dividing wall runs east-west only
     };
     for (const Cas& c : cas) {
@@ -173,7 +173,7 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
 TEST(Plans, TheRoomsNamedForStairsHoldThem) {
     for (int z = donjons::premierDonjon; z <= donjons::dernierDonjon; z++) {
         const Plan* p = plans::plan(z);
-        if (!p || !p->escaliersPlaces()) continue;
+        if (!p || !p->marqueEscaliers()) continue;
         std::set<int> monte, descend;
         const sorties::Plage pl = sorties::plage(z);
         for (int n = pl.debut; n < pl.fin; n++) {

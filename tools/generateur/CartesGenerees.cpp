@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Dehors.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -551,8 +552,8 @@ void escaliers(Carte& p) {
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
     std::vector<Arrivee> arrivees;
-    // A tile of a row at one of the room's places, the first that takes the row.
-    auto dansSalle = [&](int n, int i, int j) {
+    // A tile of row n in room (i, j), at its first place that works.
+    auto essaie = [&](int n, int i, int j) {
         for (const Cellule& k : placesEscalier) {
             const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
             if (!placeLibre(p, c, r, reserve)) continue;
@@ -566,17 +567,16 @@ void escaliers(Carte& p) {
         }
         return false;
     };
+    // A plan that marks its stairs rooms gets one tile up and/or down in each,
+    // from the first row of that kind that works there.
     const plans::Plan* plan = plans::plan(p.zone);
-    if (plan && plan->escaliersPlaces()) {
-        // The plan says which rooms hold stairs: each gets one tile up or down,
-        // of the first row of that way that takes a tile there.
+    if (plan && plan->marqueEscaliers()) {
         for (int j = 0; j < ny; j++)
             for (int i = 0; i < nx; i++)
-                for (bool monte : {true, false}) {
-                    if (!plan->escalier(i, j, monte)) continue;
-                    const Genre g = monte ? Genre::monte : Genre::descend;
+                for (Genre g : {Genre::monte, Genre::descend}) {
+                    if (!plan->escalier(i, j, g == Genre::monte)) continue;
                     for (int n = pl.debut; n < pl.fin; n++)
-                        if (lignes[n].genre == g && dansSalle(n, i, j)) break;
+                        if (lignes[n].genre == g && essaie(n, i, j)) break;
                 }
         return;
     }
@@ -584,7 +584,7 @@ void escaliers(Carte& p) {
         if (!estEscalier(lignes[n])) continue;
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++) pose = dansSalle(n, i, j);
+            for (int i = 0; i < nx && !pose; i++) pose = essaie(n, i, j);
     }
 }
 
@@ -605,7 +605,10 @@ std::vector<PointDeBord> pointsDeBord(const std::vector<Carte>& cartes) {
         const Carte& k = cartes[s.zone];
         const int w = k.largeur(), h = k.hauteur();
         const bool vertical = s.dir == sorties::cNord || s.dir == sorties::cSud;
-        for (int n = 16; n <= (vertical ? w - 32 : h - 40); n += 16) {
+        // Every place a hero can cross at, up to the last one before the
+        // next side's edge.
+        const int dernier = vertical ? w - 16 : h - 24;
+        for (int n = 0; n <= dernier; n = n + 16 > dernier && n < dernier ? dernier : n + 16) {
             const int x = vertical ? n : (s.dir == sorties::cOuest ? 4 : s.t1.n + 2);
             const int y = vertical ? (s.dir == sorties::cNord ? 4 : s.t1.n + 2) : n;
             if (!sorties::vaut(s.t2, x, y, 0, 0, h)) continue;
@@ -869,6 +872,12 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+void pose(Carte& p, const dehors::Trait& t) {
+    p.fixePose(t.c, t.r, t.sol, t.mur);
+    p.poseAir(t.c, t.r, 0);
+    if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
+}
+
 // ---- the whole world ----------------------------------------------------------
 
 Carte construit(int zone) {
@@ -884,6 +893,7 @@ Carte construit(int zone) {
         entailles(p);
     }
     ouvragesDehors(p);
+    for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);
     poseCoffres(p);
     posePopulation(p);
     if (dehors(zone)) {
@@ -896,6 +906,7 @@ Carte construit(int zone) {
         if (!dehors(zone)) porteDArrivee(p, a);
     }
     if (!dehors(zone)) escaliers(p);
+    for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
     return p;
 }
 

@@ -16,19 +16,19 @@ std::vector<std::string> dessin25() {
     return {
         "o-o=o-o o-d-o d o-o-oko",
         "k   |   |   k | | | |  ",
-        "d-o o-o o=o o-o u-o-o-o",
+        "d-o o-o o=o o-o m-o-o-o",
         "= | f s = = |   | | | |",
         "o o o o o=o o-o o-o-o-o",
         "|   | | |   f   | | | |",
-        "o-o o=o d-o ofu o-o-o-o",
+        "o-o o=o d-o ofm o-o-o-o",
         "                       ",
-        "o-u o b o-o-osu oso-o u",
+        "o-m o e o-o-osm oso-o m",
         "  s s   = f s | = |   =",
         "o o o o o o=o o o o=o-o",
         "= | | s s = = =   = = |",
         "o-o=oso o o=o o o o=o o",
         "B w w s k     | | |   k",
-        "u-o=o o d o-o-o o-oso o"
+        "m-o=o o d o-o-o o-oso o"
     };
 }
 

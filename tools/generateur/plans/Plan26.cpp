@@ -10,9 +10,9 @@ namespace plans {
 // and the boss door before the boss's room.
 std::vector<std::string> dessin26() {
     return {
-        "o-o-o o-o o-o d o-o-o-o-o-o u-o",
+        "o-o-o o-o o-o d o-o-o-o-o-o m-o",
         "| |   s k |   | | |       | |  ",
-        "o o=ososo=osd o o o-o-o o u o-o",
+        "o o=ososo=osd o o o-o-o o m o-o",
         "s |   s |   = |   | | | | | | s",
         "o o-o o o=o o ofo o o-o o o o o",
         "| |   k     | |   | | | | | | |",
