@@ -4,10 +4,14 @@
 // mark is without its row). Each failing row is listed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CartesGenerees.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -68,7 +72,10 @@ std::vector<std::string> fautes(const Plan& p) {
     for (int i = 0; i < p.nx; i++)
         for (int j = 0; j < p.ny; j++) {
             if (!p.salle(i, j)) continue;
-            if (!plans::etage(z, i, j)) v.push_back(ou(z, 320 * i, 240 * j) + ": a room on no floor's plan");
+            // A room walled all round is reached by a teleporter or a fall only: no floor need show it.
+            const bool close = p.murEst(i, j) == ' ' && p.murSud(i, j) == ' ' && (i == 0 || p.murEst(i - 1, j) == ' ') &&
+                               (j == 0 || p.murSud(i, j - 1) == ' ');
+            if (!plans::etage(z, i, j) && !close) v.push_back(ou(z, 320 * i, 240 * j) + ": a room on no floor's plan");
             // Floors meet by stairs and holes only.
             if (p.murEst(i, j) != ' ' && plans::etage(z, i, j) != plans::etage(z, i + 1, j))
                 v.push_back(ou(z, 320 * i, 240 * j) + ": the way east leads onto another floor");
@@ -88,21 +95,27 @@ std::vector<std::string> fautes(const Plan& p) {
                 const regions::Rect b = regions::salleDe(z, 320 * i2, 240 * j2);
                 const bool meme = aire && a.g == b.g && a.h == b.h;
                 const char c = est ? p.murEst(i, j) : p.murSud(i, j);
-                if (meme && c != '=')
+                // 'w': one area all the same, with a wall across it.
+                if (meme && c != '=' && c != 'w')
                     v.push_back(ou(z, 320 * i, 240 * j) + ": the wall " + (est ? "east" : "south") + " is inside an area, not '='");
-                if (!meme && c == '=')
+                if (!meme && (c == '=' || c == 'w'))
                     v.push_back(ou(z, 320 * i, 240 * j) + ": '=' " + (est ? "east" : "south") + " joins rooms of no one area");
             }
         }
 
     // Doors, cracks and switch doorways on the walls the plan marks.
     const std::map<std::vector<int>, char> m = plans::portesDesLignes(z);
+    std::vector<Frontiere> ouvertes;
+    for (const niveau::Passage& q : niveau::passagesOuverts(z)) ouvertes.push_back(plans::frontiere(q));
     for (const auto& e : m) {
         const Frontiere f = {(char)e.first[0], e.first[1], e.first[2]};
         const char c = plans::marque(p, f);
-        if (c != e.second)
+        // A doorway a rule opens again, where a room event shuts it, stands open at first.
+        const bool ouverte = e.second == 's' && std::find(ouvertes.begin(), ouvertes.end(), f) != ouvertes.end();
+        const char attendue = ouverte ? (f.sens == 'H' ? '|' : '-') : e.second;
+        if (c != attendue)
             v.push_back(ou(z, 320 * f.i, 240 * f.j) + ": the " + (f.sens == 'H' ? "top" : "left") + " wall holds a '" +
-                        std::string(1, e.second) + "' row, the plan marks '" + std::string(1, c) + "'");
+                        std::string(1, attendue) + "' row, the plan marks '" + std::string(1, c) + "'");
     }
     for (int i = 0; i < p.nx; i++)
         for (int j = 0; j < p.ny; j++)
@@ -146,6 +159,8 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
         {{"o-#", "|  ", "o o"}, "no room on a side"},
         {{"oxo", "   ", "o o"}, "means nothing"},
         {{"o o", "|+|", "o=o"}, ""},
+        {{"m-d", "w |", "e o"}, ""},
+        {{"owo", "   ", "o o"}, "means nothing"},   // a dividing wall runs east-west only
     };
     for (const Cas& c : cas) {
         Plan p;
@@ -159,6 +174,38 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
         } else {
             EXPECT_NE(r.find(c.attendu), std::string::npos) << r;
         }
+    }
+}
+
+// Each room a plan names for stairs holds a tile of that way in its map:
+// make-data skips a room with no place the stairs can take.
+TEST(Plans, TheRoomsNamedForStairsHoldThem) {
+    for (int z = donjons::premierDonjon; z <= donjons::dernierDonjon; z++) {
+        const Plan* p = plans::plan(z);
+        if (!p || !p->marqueEscaliers()) continue;
+        std::set<int> monte, descend;
+        const sorties::Plage pl = sorties::plage(z);
+        for (int n = pl.debut; n < pl.fin; n++) {
+            const sorties::Sortie& l = sorties::table()[n];
+            if (l.genre == sorties::Genre::monte) monte.insert(l.cx);
+            if (l.genre == sorties::Genre::descend) descend.insert(l.cx);
+        }
+        std::istringstream carte(carteGeneree(z));
+        int w = 0, h = 0;
+        carte >> w >> h;
+        std::map<std::pair<int, int>, std::set<bool>> vus;   // room -> ways found
+        for (int c = 0; c < w / 16; c++)
+            for (int r = 0; r < h / 16; r++) {
+                int sol = 0, q[4];
+                carte >> sol >> q[0] >> q[1] >> q[2] >> q[3];
+                if (monte.count(sol)) vus[{c / 20, r / 15}].insert(true);
+                if (descend.count(sol)) vus[{c / 20, r / 15}].insert(false);
+            }
+        for (int i = 0; i < p->nx; i++)
+            for (int j = 0; j < p->ny; j++)
+                for (bool m : {true, false})
+                    EXPECT_EQ(p->escalier(i, j, m), vus[std::make_pair(i, j)].count(m) == 1)
+                        << ou(z, 320 * i, 240 * j) << (m ? " up" : " down");
     }
 }
 

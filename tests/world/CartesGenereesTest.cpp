@@ -45,22 +45,16 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall.
-            // A drawn plan says itself whether the first room is there and
-            // which of its walls open.
-            const plans::Plan* p = plans::plan(z);
+            // rule's door or crack stands shut in that wall; a dungeon's drawn
+            // plan says for itself which walls open.
             EXPECT_FALSE(libre(0, 0));
-            EXPECT_EQ(libre(5, 5), !p || p->salle(0, 0));
-            auto ouvert = [&](bool est) {
-                if (!p) return !porteDeRegle(z, est);
-                const char c = est ? p->murEst(0, 0) : p->murSud(0, 0);
-                return c == '-' || c == '|' || c == '=';
-            };
-            if (monde->getLargeur() > 320) {
-                EXPECT_EQ(libre(19, 7) && libre(20, 7), ouvert(true));
+            EXPECT_TRUE(libre(5, 5));
+            const bool grille = !plans::plan(z);
+            if (grille && monde->getLargeur() > 320) {
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
             }
-            if (monde->getHauteur() > 240) {
-                EXPECT_EQ(libre(9, 14) && libre(10, 15), ouvert(false));
+            if (grille && monde->getHauteur() > 240) {
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
             }
             EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;

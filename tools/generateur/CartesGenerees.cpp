@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Dehors.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -288,8 +289,14 @@ void salles(Carte& p) {
                     porteVerticale(p, i * salleC, j * salleL, true);
                     porteVerticale(p, i * salleC, (j + 1) * salleL, false);
                 }
-                if (sud == '=') sansMur(p, i, j, false);
+                if (sud == '=' || sud == 'w') sansMur(p, i, j, false);
             }
+        // The walls across areas go last, over the openings: one also closes
+        // the way round the pillar, should the area go on east.
+        for (int i = 0; i < nx; i++)
+            for (int j = 0; j < ny; j++)
+                if (plan->salle(i, j) && plan->murSud(i, j) == 'w')
+                    for (int c = i * salleC + e; c < (i + 1) * salleC + e; c++) p.pose(c, (j + 1) * salleL + e, murs, murPlein);
         return;
     }
     for (int i = 0; i < nx; i++) {
@@ -545,23 +552,39 @@ void escaliers(Carte& p) {
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
     std::vector<Arrivee> arrivees;
+    // A tile of row n in room (i, j), at its first place that works.
+    auto essaie = [&](int n, int i, int j) {
+        for (const Cellule& k : placesEscalier) {
+            const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
+            if (!placeLibre(p, c, r, reserve)) continue;
+            const int avant = p.sol[p.i(c, r)];
+            p.sol[p.i(c, r)] = lignes[n].cx;
+            if (escalierValide(p, n, c, r, arrivees)) {
+                for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
+                return true;
+            }
+            p.sol[p.i(c, r)] = avant;
+        }
+        return false;
+    };
+    // A plan that marks its stairs rooms gets one tile up and/or down in each,
+    // from the first row of that kind that works there.
+    const plans::Plan* plan = plans::plan(p.zone);
+    if (plan && plan->marqueEscaliers()) {
+        for (int j = 0; j < ny; j++)
+            for (int i = 0; i < nx; i++)
+                for (Genre g : {Genre::monte, Genre::descend}) {
+                    if (!plan->escalier(i, j, g == Genre::monte)) continue;
+                    for (int n = pl.debut; n < pl.fin; n++)
+                        if (lignes[n].genre == g && essaie(n, i, j)) break;
+                }
+        return;
+    }
     for (int n = pl.debut; n < pl.fin; n++) {
         if (!estEscalier(lignes[n])) continue;
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++)
-                for (const Cellule& k : placesEscalier) {
-                    const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
-                    if (!placeLibre(p, c, r, reserve)) continue;
-                    const int avant = p.sol[p.i(c, r)];
-                    p.sol[p.i(c, r)] = lignes[n].cx;
-                    if (escalierValide(p, n, c, r, arrivees)) {
-                        for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
-                        pose = true;
-                        break;
-                    }
-                    p.sol[p.i(c, r)] = avant;
-                }
+            for (int i = 0; i < nx && !pose; i++) pose = essaie(n, i, j);
     }
 }
 
@@ -582,7 +605,10 @@ std::vector<PointDeBord> pointsDeBord(const std::vector<Carte>& cartes) {
         const Carte& k = cartes[s.zone];
         const int w = k.largeur(), h = k.hauteur();
         const bool vertical = s.dir == sorties::cNord || s.dir == sorties::cSud;
-        for (int n = 16; n <= (vertical ? w - 32 : h - 40); n += 16) {
+        // Every place a hero can cross at, up to the last one before the
+        // next side's edge.
+        const int dernier = vertical ? w - 16 : h - 24;
+        for (int n = 0; n <= dernier; n = n + 16 > dernier && n < dernier ? dernier : n + 16) {
             const int x = vertical ? n : (s.dir == sorties::cOuest ? 4 : s.t1.n + 2);
             const int y = vertical ? (s.dir == sorties::cNord ? 4 : s.t1.n + 2) : n;
             if (!sorties::vaut(s.t2, x, y, 0, 0, h)) continue;
@@ -763,7 +789,11 @@ void tuilesDesRegles(Carte& p) {
     }
     if (z == niveau::zoneAntichambre) posePixel(p, niveau::sondeAntichambre, niveau::fermeeAntichambre, murPlein);
     if (z == niveau::zoneGardien) posePixel(p, niveau::porteGardien, niveau::ouverteGardien, murLibre);
-    if (z == niveau::zoneArene) posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+    if (z == niveau::zoneArene) {
+        posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+        posePixel(p, niveau::teleporteurVersArene, niveau::teleporteur, murLibre);
+    }
+    if (z == niveau::zoneTour) posePixel(p, niveau::teleporteurTour, niveau::teleporteur, murLibre);
 
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
         if (j.zone == z)
@@ -843,6 +873,12 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+void pose(Carte& p, const dehors::Trait& t) {
+    p.fixePose(t.c, t.r, t.sol, t.mur);
+    p.poseAir(t.c, t.r, 0);
+    if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
+}
+
 // ---- the whole world ----------------------------------------------------------
 
 Carte construit(int zone) {
@@ -858,6 +894,7 @@ Carte construit(int zone) {
         entailles(p);
     }
     ouvragesDehors(p);
+    for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);
     poseCoffres(p);
     posePopulation(p);
     if (dehors(zone)) {
@@ -870,6 +907,7 @@ Carte construit(int zone) {
         if (!dehors(zone)) porteDArrivee(p, a);
     }
     if (!dehors(zone)) escaliers(p);
+    for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
     return p;
 }
 

@@ -5,12 +5,17 @@
 // together.
 //
 // A plan is drawn as text, one line per row of rooms and one between two:
-//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room
+//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room;
+//                           'm' takes the stairs up, 'd' the stairs down, 'e' both
+//                           (a plan without them lays each stairs row's tile in
+//                           the first room that takes it)
 //   line 2j, column 2i + 1  the wall between rooms (i, j) and (i + 1, j)
 //   line 2j + 1, column 2i  the wall between rooms (i, j) and (i, j + 1)
 // A wall reads:
 //   ' '  shut               '-' or '|'  an opening (side wall or top/bottom wall)
 //   '='  no wall: both rooms belong to one area
+//   'w'  (top/bottom only) both rooms belong to one area, and a wall runs
+//        across its floor a tile below their line, dividing its two halves
 //   'k'  a door a small key opens        'B'  the boss door
 //   'f'  a crack bombs open              's'  a doorway a switch, a torch set or a room event opens
 // Line 2j + 1 puts a ' ' or a '+' between two walls (column 2i + 1); it means nothing.
@@ -32,6 +37,9 @@ struct Plan {
     std::vector<std::string> lignes;
 
     bool salle(int i, int j) const;
+    // Room (i, j) takes a stairs tile up (monte) or down.
+    bool escalier(int i, int j, bool monte) const;
+    bool marqueEscaliers() const;
     // The wall between room (i, j) and its neighbour to the east (est) or to the south; ' ' outside the plan.
     char murEst(int i, int j) const;
     char murSud(int i, int j) const;
@@ -60,7 +68,8 @@ char marque(const Plan& p, const Frontiere& f);
 // boss door over a small-key door over a crack over a doorway some other rule opens.
 std::map<std::vector<int>, char> portesDesLignes(int zone);
 
-// The floor whose plan on the dungeon page shows room (i, j); nullptr for none.
+// The floor room (i, j) stands on: the floor whose plan on the dungeon page
+// shows it, or for a room the page leaves out, its block's floor; nullptr for none.
 const donjons::Plan* etage(int zone, int i, int j);
 
 // A first drawing for the zone: the rooms the dungeon page shows, the areas

@@ -67,6 +67,8 @@ constexpr int fermeeGardien = 2886;
 constexpr int zoneArene = 25;
 constexpr Point salleArene = {2880, 0};
 constexpr Point teleporteurArene = {3056, 112};
+// The teleporter of the room above the entrance, which leads into the arena.
+constexpr Point teleporteurVersArene = {720, 1296};
 constexpr int couvreTeleporteur = 3416;
 constexpr int teleporteur = 3417;
 
@@ -74,6 +76,10 @@ constexpr int teleporteur = 3417;
 constexpr int zoneAccueil = 26;
 constexpr Point salleAccueil = {4800, 240};
 constexpr int drapeauAccueil = 24;   // set once the greeting's texts end
+
+// Zone 28: the teleporter behind the boss door, to the storm room.
+constexpr int zoneTour = 28;
+constexpr Point teleporteurTour = {160, 2032};
 
 }  // namespace niveau
 
