@@ -44,14 +44,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Wenmar Temple's masters fall", Constat::horsDePortee},
     {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
     {"the mountain beyond the last cave", Constat::sansVerrou},
-    // Bessan Temple's locked doors make the hero open what he can reach on his
-    // way there, these open dungeons' boss-key chests among it: their boss
-    // doors do not close the way yet.
-    {"Gavo Mine's master falls", Constat::sansVerrou},
-    {"Heskel Temple's master falls", Constat::sansVerrou},
-    {"Korvash Temple's master falls", Constat::sansVerrou},
-    {"the Colosseum's champion falls", Constat::sansVerrou},
-    {"Quillmere Temple's masters fall", Constat::sansVerrou},
 };
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
