@@ -85,7 +85,9 @@ TEST_P(OuvertureReplay, TheLegEndsWhereTheNextOneStarts) {
     EXPECT_NE(d.find("\"flags\": {\"stop\": false, \"transition\": false, \"menu\": false, \"text\": false}"),
               std::string::npos)
         << d;
-    if (*e.aussi) EXPECT_NE(d.find(e.aussi), std::string::npos) << e.aussi << "\n" << d;
+    if (*e.aussi) {
+        EXPECT_NE(d.find(e.aussi), std::string::npos) << e.aussi << "\n" << d;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jambes, OuvertureReplay, testing::Range(0, (int)(sizeof etapes / sizeof etapes[0])));
