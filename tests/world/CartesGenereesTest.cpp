@@ -1,5 +1,7 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
+#include "Plans.h"
+#include "Sorties.h"
 #include "level/Passages.h"
 
 namespace {
@@ -22,6 +24,20 @@ class CartesGenereesTest : public MondeTest {
         }
         return false;
     }
+    // Room (i, j) of the loaded zone holds a tile of one of its stairs rows of that way.
+    bool escalierDans(int zone, int i, int j, bool monte) {
+        const sorties::Plage pl = sorties::plage(zone);
+        for (int c = 20 * i; c < 20 * (i + 1); c++)
+            for (int r = 15 * j; r < 15 * (j + 1); r++)
+                for (int n = pl.debut; n < pl.fin; n++) {
+                    const sorties::Sortie& s = sorties::table()[n];
+                    const int t = monde->motifValue(16 * c, 16 * r);
+                    if (s.genre == (monte ? sorties::Genre::monte : sorties::Genre::descend) &&
+                        (t == s.cx || (s.cx2 > 0 && t == s.cx2)))
+                        return true;
+                }
+        return false;
+    }
 };
 
 }  // namespace
@@ -42,7 +58,9 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         if (const cellules::Blocs* b = cellules::blocs(z)) {
             EXPECT_EQ(monde->motifValue(16 * b->reference.c, 16 * b->reference.r), 1348);
         }
-        if (z >= 15) {
+        // A dungeon with a drawn plan has the rooms and openings it draws: the
+        // plan test holds it to the rows.
+        if (z >= 15 && !plans::plan(z)) {
             // Indoors: walled rooms that open onto each neighbour, but where a
             // rule's door or crack stands shut in that wall.
             EXPECT_FALSE(libre(0, 0));
@@ -57,6 +75,14 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
             const int bas = monde->getHauteur() / 16 - 1;
             EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
         }
+        // Each room a plan marks for stairs has them.
+        if (const plans::Plan* p = z >= 15 ? plans::plan(z) : nullptr)
+            for (int i = 0; i < p->nx; i++)
+                for (int j = 0; j < p->ny; j++)
+                    for (bool monte : {true, false})
+                        if (p->escalier(i, j, monte))
+                            EXPECT_TRUE(escalierDans(z, i, j, monte))
+                                << "room (" << i << ", " << j << ") marked for stairs " << (monte ? "up" : "down");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CartesGenerees.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -536,7 +537,8 @@ bool escalierValide(const Carte& p, int n, int c, int r, std::vector<Arrivee>& a
     return true;
 }
 
-// One tile of each stairs row, in a room whose tests the row names.
+// One tile of each stairs row, in a room whose tests the row names; where
+// the plan marks stairs rooms, one in each marked room instead.
 void escaliers(Carte& p) {
     using namespace cellules;
     std::vector<Cellule> reserve;
@@ -544,12 +546,19 @@ void escaliers(Carte& p) {
     const std::vector<Sortie>& lignes = sorties::table();
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
+    const plans::Plan* plan = plans::plan(p.zone);
     std::vector<Arrivee> arrivees;
+    std::vector<std::vector<int>> garnies;   // {up, i, j} of the marked rooms that have their stairs
     for (int n = pl.debut; n < pl.fin; n++) {
         if (!estEscalier(lignes[n])) continue;
+        const bool monte = lignes[n].genre == Genre::monte;
+        const bool marques = plan && plan->marqueEscaliers(monte);
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++)
+            for (int i = 0; i < nx && !pose; i++) {
+                if (marques && (!plan->escalier(i, j, monte) ||
+                                std::find(garnies.begin(), garnies.end(), std::vector<int>{monte, i, j}) != garnies.end()))
+                    continue;
                 for (const Cellule& k : placesEscalier) {
                     const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
                     if (!placeLibre(p, c, r, reserve)) continue;
@@ -557,11 +566,13 @@ void escaliers(Carte& p) {
                     p.sol[p.i(c, r)] = lignes[n].cx;
                     if (escalierValide(p, n, c, r, arrivees)) {
                         for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
-                        pose = true;
+                        if (marques) garnies.push_back({monte, i, j});
+                        pose = !marques;
                         break;
                     }
                     p.sol[p.i(c, r)] = avant;
                 }
+            }
     }
 }
 

@@ -91,7 +91,7 @@ const std::vector<FissureNiveau>& fissures() {
         {20, Fissure::droite, {120, 51}, 31},
         {20, Fissure::droite, {120, 66}, 32},
         {22, Fissure::haut, {9, 60}, 1},
-        {22, Fissure::haut, {69, 15}, 2},
+        {22, Fissure::haut, {69, 75}, 2},
         {22, Fissure::droite, {20, 51}, 3},
         {23, Fissure::sol, {212, 83}, 3},
         {23, Fissure::droite, {100, 36}, 1},
