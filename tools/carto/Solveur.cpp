@@ -275,7 +275,9 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     std::set<int> vues;   // cells already taken
     auto prend = [&](int cx, int cy) { return vues.insert((cx / 16) * t.lignes + cy / 16).second; };
     const int petites = donjon ? e.cles[z - 15][clePetite] : 0;
-    const bool boss = donjon && e.cles[z - 15][cleBoss];
+    // A boss door only on the way to its own boss: opened earlier, it would
+    // stand open when the boss's gate is looked at.
+    const bool boss = donjon && z == zoneEtape && e.cles[z - 15][cleBoss];
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     Point ou{};
@@ -465,6 +467,7 @@ std::vector<Rapport> Solveur::parcourt() {
     session.jeu()->setText(false);
     for (int n = 0; n < (int)lignes.size(); n++) {
         const Etape& e = lignes[n];
+        zoneEtape = e.zone;
         auto rapporte = [&](Constat c, const std::string& t) { rapports.push_back({n, c, t}); };
         Etat avant = etat();
         for (const Borne& b : e.besoins)

@@ -101,7 +101,7 @@ const std::vector<FissureNiveau>& fissures() {
         {24, Fissure::sol, {172, 68}, 1},
         {24, Fissure::sol, {232, 23}, 2},
         {24, Fissure::haut, {229, 45}, 4},
-        {24, Fissure::droite, {20, 51}, 3},
+        {24, Fissure::droite, {240, 51}, 3},
         {25, Fissure::haut, {49, 30}, 2},
         {25, Fissure::bas, {109, 75}, 3},
         {25, Fissure::bas, {129, 45}, 4},
