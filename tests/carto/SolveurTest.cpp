@@ -34,11 +34,10 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
     {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
-    {"Teyl Temple's master falls", Constat::sansVerrou},
-    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"the mask lies in a cave's chest", Constat::sansVerrou},
-    // The boss room's exit, opened once its boss falls, stays open in the
-    // live game, so a walk without the heart still passes it.
+    // A boss room's exit, opened once its boss falls, stays open in the live
+    // game, so a walk without the heart still passes it to the fairy.
+    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
     {"Wenmar Temple's masters fall", Constat::horsDePortee},

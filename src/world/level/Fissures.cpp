@@ -96,7 +96,7 @@ const std::vector<FissureNiveau>& fissures() {
         {23, Fissure::sol, {212, 83}, 3},
         {23, Fissure::droite, {100, 36}, 1},
         {23, Fissure::droite, {140, 36}, 2},
-        {23, Fissure::droite, {60, 51}, 4},
+        {23, Fissure::droite, {180, 51}, 4},
         {23, Fissure::droite, {240, 66}, 5},
         {24, Fissure::sol, {172, 68}, 1},
         {24, Fissure::sol, {232, 23}, 2},
