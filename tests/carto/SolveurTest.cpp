@@ -26,29 +26,20 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"a villager speaks of the mine", Constat::sansVerrou},
-    {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
     {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
-    {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
-    {"the mask lies in a cave's chest", Constat::sansVerrou},
-    // A boss room's exit, opened once its boss falls, stays open in the live
-    // game, so a walk without the heart still passes it to the fairy.
-    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
     {"Wenmar Temple's masters fall", Constat::horsDePortee},
     {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
     {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 
-// Arrivals that set the hero down on no free ground, while the lands are open grass.
+// Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {18, 2400, 730}, {18, 2392, 730}, {3, 1152, 248},
-    {3, -1920, 6}, {19, 2712, 250}, {19, 2720, 250}, {9, 6, 936},
+    {19, 2712, 250}, {19, 2720, 250},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {
@@ -62,6 +53,7 @@ TEST(Solveur, TheRoadFromANewGameToTheEnding) {
     for (const carto::Rapport& k : r) {
         const std::string nom = carto::route()[k.etape].nom;
         vus.push_back({nom, k.genre});
+        std::printf("%2d %s: %s: %s\n", k.etape, nom.c_str(), carto::nomConstat(k.genre), k.texte.c_str());
         const bool attendu = std::find(enAttente.begin(), enAttente.end(), vus.back()) != enAttente.end();
         if (!attendu) ADD_FAILURE() << k.etape << " " << nom << ": " << carto::nomConstat(k.genre) << ": " << k.texte;
     }

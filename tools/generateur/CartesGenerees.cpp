@@ -1,10 +1,10 @@
 #include "CartesGenerees.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "Cellules.h"
+#include "Dehors.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -537,8 +537,7 @@ bool escalierValide(const Carte& p, int n, int c, int r, std::vector<Arrivee>& a
     return true;
 }
 
-// One tile of each stairs row, in a room whose tests the row names; where
-// the plan marks stairs rooms, one in each marked room instead.
+// One tile of each stairs row, in a room whose tests the row names.
 void escaliers(Carte& p) {
     using namespace cellules;
     std::vector<Cellule> reserve;
@@ -546,33 +545,40 @@ void escaliers(Carte& p) {
     const std::vector<Sortie>& lignes = sorties::table();
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
-    const plans::Plan* plan = plans::plan(p.zone);
     std::vector<Arrivee> arrivees;
-    std::vector<std::vector<int>> garnies;   // {up, i, j} of the marked rooms that have their stairs
+    // A tile of row n in room (i, j), at its first place that works.
+    auto essaie = [&](int n, int i, int j) {
+        for (const Cellule& k : placesEscalier) {
+            const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
+            if (!placeLibre(p, c, r, reserve)) continue;
+            const int avant = p.sol[p.i(c, r)];
+            p.sol[p.i(c, r)] = lignes[n].cx;
+            if (escalierValide(p, n, c, r, arrivees)) {
+                for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
+                return true;
+            }
+            p.sol[p.i(c, r)] = avant;
+        }
+        return false;
+    };
+    // A plan that marks its stairs rooms gets one tile up and/or down in each,
+    // from the first row of that kind that works there.
+    const plans::Plan* plan = plans::plan(p.zone);
+    if (plan && plan->marqueEscaliers()) {
+        for (int j = 0; j < ny; j++)
+            for (int i = 0; i < nx; i++)
+                for (Genre g : {Genre::monte, Genre::descend}) {
+                    if (!plan->escalier(i, j, g == Genre::monte)) continue;
+                    for (int n = pl.debut; n < pl.fin; n++)
+                        if (lignes[n].genre == g && essaie(n, i, j)) break;
+                }
+        return;
+    }
     for (int n = pl.debut; n < pl.fin; n++) {
         if (!estEscalier(lignes[n])) continue;
-        const bool monte = lignes[n].genre == Genre::monte;
-        const bool marques = plan && plan->marqueEscaliers(monte);
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++) {
-                if (marques && (!plan->escalier(i, j, monte) ||
-                                std::find(garnies.begin(), garnies.end(), std::vector<int>{monte, i, j}) != garnies.end()))
-                    continue;
-                for (const Cellule& k : placesEscalier) {
-                    const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
-                    if (!placeLibre(p, c, r, reserve)) continue;
-                    const int avant = p.sol[p.i(c, r)];
-                    p.sol[p.i(c, r)] = lignes[n].cx;
-                    if (escalierValide(p, n, c, r, arrivees)) {
-                        for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
-                        if (marques) garnies.push_back({monte, i, j});
-                        pose = !marques;
-                        break;
-                    }
-                    p.sol[p.i(c, r)] = avant;
-                }
-            }
+            for (int i = 0; i < nx && !pose; i++) pose = essaie(n, i, j);
     }
 }
 
@@ -593,7 +599,10 @@ std::vector<PointDeBord> pointsDeBord(const std::vector<Carte>& cartes) {
         const Carte& k = cartes[s.zone];
         const int w = k.largeur(), h = k.hauteur();
         const bool vertical = s.dir == sorties::cNord || s.dir == sorties::cSud;
-        for (int n = 16; n <= (vertical ? w - 32 : h - 40); n += 16) {
+        // Every place a hero can cross at, up to the last one before the
+        // next side's edge.
+        const int dernier = vertical ? w - 16 : h - 24;
+        for (int n = 0; n <= dernier; n = n + 16 > dernier && n < dernier ? dernier : n + 16) {
             const int x = vertical ? n : (s.dir == sorties::cOuest ? 4 : s.t1.n + 2);
             const int y = vertical ? (s.dir == sorties::cNord ? 4 : s.t1.n + 2) : n;
             if (!sorties::vaut(s.t2, x, y, 0, 0, h)) continue;
@@ -856,6 +865,12 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+void pose(Carte& p, const dehors::Trait& t) {
+    p.fixePose(t.c, t.r, t.sol, t.mur);
+    p.poseAir(t.c, t.r, 0);
+    if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
+}
+
 // ---- the whole world ----------------------------------------------------------
 
 Carte construit(int zone) {
@@ -871,6 +886,7 @@ Carte construit(int zone) {
         entailles(p);
     }
     ouvragesDehors(p);
+    for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);
     poseCoffres(p);
     posePopulation(p);
     if (dehors(zone)) {
@@ -883,6 +899,7 @@ Carte construit(int zone) {
         if (!dehors(zone)) porteDArrivee(p, a);
     }
     if (!dehors(zone)) escaliers(p);
+    for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
     return p;
 }
 

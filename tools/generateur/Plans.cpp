@@ -48,13 +48,13 @@ bool Plan::salle(int i, int j) const {
 bool Plan::escalier(int i, int j, bool monte) const {
     if (!salle(i, j)) return false;
     const char c = lettre(*this, 2 * j, 2 * i);
-    return c == '*' || c == (monte ? '<' : '>');
+    return c == 'e' || c == (monte ? 'm' : 'd');
 }
 
-bool Plan::marqueEscaliers(bool monte) const {
+bool Plan::marqueEscaliers() const {
     for (int i = 0; i < nx; i++)
         for (int j = 0; j < ny; j++)
-            if (escalier(i, j, monte)) return true;
+            if (escalier(i, j, true) || escalier(i, j, false)) return true;
     return false;
 }
 

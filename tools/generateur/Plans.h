@@ -6,7 +6,9 @@
 //
 // A plan is drawn as text, one line per row of rooms and one between two:
 //   line 2j, column 2i      room (i, j): '#' no room, any other letter a room;
-//                           '<' a room with stairs up, '>' with stairs down, '*' with both
+//                           'm' takes the stairs up, 'd' the stairs down, 'e' both
+//                           (a plan without them lays each stairs row's tile in
+//                           the first room that takes it)
 //   line 2j, column 2i + 1  the wall between rooms (i, j) and (i + 1, j)
 //   line 2j + 1, column 2i  the wall between rooms (i, j) and (i, j + 1)
 // A wall reads:
@@ -15,9 +17,6 @@
 //   'k'  a door a small key opens        'B'  the boss door
 //   'f'  a crack bombs open              's'  a doorway a switch, a torch set or a room event opens
 // Line 2j + 1 puts a ' ' or a '+' between two walls (column 2i + 1); it means nothing.
-// A plan that marks stairs gets a staircase of that way in each marked room
-// (of the first stairs row that can be taken there); one that marks none gets
-// one staircase per stairs row, in the first room that has room for it.
 #ifndef GENERATEUR_PLANS_H
 #define GENERATEUR_PLANS_H
 
@@ -36,12 +35,12 @@ struct Plan {
     std::vector<std::string> lignes;
 
     bool salle(int i, int j) const;
+    // Room (i, j) takes a stairs tile up (monte) or down.
+    bool escalier(int i, int j, bool monte) const;
+    bool marqueEscaliers() const;
     // The wall between room (i, j) and its neighbour to the east (est) or to the south; ' ' outside the plan.
     char murEst(int i, int j) const;
     char murSud(int i, int j) const;
-    // Whether room (i, j) is marked for stairs up (monte) or down; whether any room is.
-    bool escalier(int i, int j, bool monte) const;
-    bool marqueEscaliers(bool monte) const;
 };
 
 // The zone's plan, or nullptr while none is drawn: then every room exists

@@ -21,7 +21,7 @@ std::vector<std::string> dessin22() {
         "f = = =   = = | = = = =",
         "oso=o o # o=o o o o=o o",
         "s     f   |   k   s   |",
-        "oko=o-> # o=ok* o-o-o-<",
+        "oko=o-d # o=oke o-o-o-m",
     };
 }
 

@@ -12,15 +12,15 @@ std::vector<std::string> dessin23() {
     return {
         "o-o-o o-o o o o o ososo o o-o-o-o-o",
         "s | k s | | | | | | | | | | | | | |",
-        "o o > o o-o-o-o oso o o=< o-o-o-o-o",
+        "o o d o o-o-o-o oso o o=m o-o-o-o-o",
         "|   s | s     =   = s = = | | | | |",
-        "ososo o-ofok<fo o-o o o=o o-o-o-o-o",
+        "ososo o-ofokmfo o-o o o=o o-o-o-o-o",
         "  |   |   s   |   | |     |        ",
-        "o-o-o >-o-o-oso *fo o # # < # # # #",
+        "o-o-o d-o-o-oso efo o # # m # # # #",
         "      =   |   = | | =     |        ",
-        "> # # oso-oko o oso o-ofo o # # # o",
+        "d # # oso-oko o oso o-ofo o # # # o",
         "        |       k | B     |       |",
-        "# # # # < # # # o-o-o # # o-o-o-o-o",
+        "# # # # m # # # o-o-o # # o-o-o-o-o",
     };
 }
 

@@ -12,11 +12,11 @@ std::vector<std::string> dessin24() {
     return {
         "o=o o o=o o-o o-o-o o=oso # o",
         "= = s = = = = s   | = = |   =",
-        "o=o o o=o o > o # o o=< o-o-o",
+        "o=o o o=o o d o # o o=m o-o-o",
         "  s | |     | |   | |   s s  ",
-        "oko os>=o # oko <ko o=o-o o #",
+        "oko osd=o # oko mko o=o-o o #",
         "s | B |     s |   |   f s |  ",
-        "o=okoko=o oso o-o-o o=ofo-o=<",
+        "o=okoko=o oso o-o-o o=ofo-o=m",
         "= = | | s s s | | | = =   = =",
         "o=o-o o-o o o-ososo o=o # o=o",
     };
