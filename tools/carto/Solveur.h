@@ -76,7 +76,6 @@ class Solveur {
     std::vector<Coince> lesCoinces;
     std::vector<std::string> lesChutes;
     std::vector<std::array<int, 3>> chutesVues;   // rooms landed in, already looked at
-    int zoneEtape = 0;                      // the zone of the road's step being made
 };
 
 }  // namespace carto
