@@ -31,8 +31,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Quillmere Temple's masters fall", Constat::rienDonne},
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
-    // Reached from the open grids of zones 22 to 24, not yet once they are laid out.
-    {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
     //W1
     // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
     // maps do not lay yet; its boss door stands before the arena.
