@@ -58,20 +58,22 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         if (const cellules::Blocs* b = cellules::blocs(z)) {
             EXPECT_EQ(monde->motifValue(16 * b->reference.c, 16 * b->reference.r), 1348);
         }
-        // A dungeon with a drawn plan has the rooms and openings it draws: the
-        // plan test holds it to the rows.
-        if (z >= 15 && !plans::plan(z)) {
+        if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall.
+            // rule's door or crack stands shut in that wall; a dungeon's drawn
+            // plan says for itself which walls open.
+            const bool grille = !plans::plan(z);
             EXPECT_FALSE(libre(0, 0));
-            EXPECT_TRUE(libre(5, 5));
-            if (monde->getLargeur() > 320) {
+            // A plan may leave the first room rock.
+            if (grille || plans::plan(z)->salle(0, 0)) EXPECT_TRUE(libre(5, 5));
+            if (grille && monde->getLargeur() > 320) {
                 EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
             }
-            if (monde->getHauteur() > 240) {
+            if (grille && monde->getHauteur() > 240) {
                 EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
             }
-            EXPECT_FALSE(libre(5, 14));
+            // A plan may join the first room to the one below into one area.
+            if (grille || plans::plan(z)->murSud(0, 0) != '=') EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;
             EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
         }
