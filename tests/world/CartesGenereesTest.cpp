@@ -1,6 +1,7 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
 #include "Plans.h"
+#include "Sorties.h"
 #include "level/Passages.h"
 
 namespace {
@@ -21,6 +22,20 @@ class CartesGenereesTest : public MondeTest {
             const bool cote = p.type == niveau::passagePorteV || p.type == niveau::passageFissureV;
             if (cote == aDroite && p.c / 20 == (aDroite ? 1 : 0) && p.r / 15 == (aDroite ? 0 : 1)) return true;
         }
+        return false;
+    }
+    // Room (i, j) of the loaded zone holds a tile of one of its stairs rows of that way.
+    bool escalierDans(int zone, int i, int j, bool monte) {
+        const sorties::Plage pl = sorties::plage(zone);
+        for (int c = 20 * i; c < 20 * (i + 1); c++)
+            for (int r = 15 * j; r < 15 * (j + 1); r++)
+                for (int n = pl.debut; n < pl.fin; n++) {
+                    const sorties::Sortie& s = sorties::table()[n];
+                    const int t = monde->motifValue(16 * c, 16 * r);
+                    if (s.genre == (monte ? sorties::Genre::monte : sorties::Genre::descend) &&
+                        (t == s.cx || (s.cx2 > 0 && t == s.cx2)))
+                        return true;
+                }
         return false;
     }
 };
@@ -47,19 +62,29 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
             // Indoors: walled rooms that open onto each neighbour, but where a
             // rule's door or crack stands shut in that wall; a dungeon's drawn
             // plan says for itself which walls open.
-            EXPECT_FALSE(libre(0, 0));
-            EXPECT_TRUE(libre(5, 5));
             const bool grille = !plans::plan(z);
+            EXPECT_FALSE(libre(0, 0));
+            // A plan may leave the first room rock.
+            if (grille || plans::plan(z)->salle(0, 0)) EXPECT_TRUE(libre(5, 5));
             if (grille && monde->getLargeur() > 320) {
                 EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
             }
             if (grille && monde->getHauteur() > 240) {
                 EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
             }
-            EXPECT_FALSE(libre(5, 14));
+            // A plan may join the first room to the one below into one area.
+            if (grille || plans::plan(z)->murSud(0, 0) != '=') EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;
             EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
         }
+        // Each room a plan marks for stairs has them.
+        if (const plans::Plan* p = z >= 15 ? plans::plan(z) : nullptr)
+            for (int i = 0; i < p->nx; i++)
+                for (int j = 0; j < p->ny; j++)
+                    for (bool monte : {true, false})
+                        if (p->escalier(i, j, monte))
+                            EXPECT_TRUE(escalierDans(z, i, j, monte))
+                                << "room (" << i << ", " << j << ") marked for stairs " << (monte ? "up" : "down");
     }
 }
 
