@@ -51,7 +51,7 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
 // Arrivals that set the hero down on no free ground, while the lands are open grass.
 const std::vector<std::vector<int>> coincesEnAttente = {
     {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {18, 2400, 730}, {18, 2392, 730}, {3, 1152, 248},
-    {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250}, {9, 6, 936},
+    {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {9, 6, 936},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {

@@ -1,6 +1,6 @@
 // Prints a zone as the walk sees it, one character per 16 x 16 cell:
 //   . free   # wall   ~ water   O hole   = low wall   x other wall code
-//   C closed chest   p stone the hero may lift   P person
+//   C closed chest   p stone the hero may lift   P person   S stairs
 // Usage: plan-carte DATA_DIR ZONE [X0 Y0 X1 Y1]   (pixels, the whole zone by default)
 #include <SDL.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Marche.h"
+#include "Sorties.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 7) {
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
             char c = m == 0 ? '.' : m == 1 ? '#' : m == 12 ? '~' : m == -1 ? 'O' : m == 2 ? '=' : 'x';
             if (t.tuile(x, y) == 303) c = 'C';
             if (t.gantsPour(x, y) >= 0) c = 'p';
+            const sorties::Plage pl = sorties::plage(z);
+            for (int n = pl.debut; n < pl.fin; n++) {
+                const sorties::Sortie& r = sorties::table()[n];
+                const bool escalier = r.genre == sorties::Genre::monte || r.genre == sorties::Genre::descend;
+                if (escalier && (t.tuile(x, y) == r.cx || t.tuile(x, y) == r.cx2)) c = 'S';
+            }
             for (const carto::Personne& p : t.personnes)
                 if (p.corps.touche(x, y, 16, 16)) c = 'P';
             std::putchar(c);
