@@ -10,7 +10,7 @@ namespace plans {
 // last key, whose door leads back round to the west.
 std::vector<std::string> dessin19() {
     return {
-        "o=o ofo o o-o o-o=o",
+        "d=o ofo o m-o o-o=o",
         "|   s   s = = s   |",
         "o=o o o=o o o o-oko",
         "= = | = =   s   k =",
