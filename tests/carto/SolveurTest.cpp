@@ -30,7 +30,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
     {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
-    {"the Colosseum's champion falls", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
     {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
     {"Ilvara Temple's master falls", Constat::horsDePortee},

@@ -1,5 +1,6 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
+#include "Plans.h"
 #include "level/Passages.h"
 
 namespace {
@@ -44,14 +45,17 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall.
+            // rule's door or crack stands shut in that wall; a drawn plan says
+            // which rooms exist and which walls open.
+            const plans::Plan* plan = plans::plan(z);
+            auto ouvert = [](char c) { return c == '-' || c == '|' || c == '='; };
             EXPECT_FALSE(libre(0, 0));
-            EXPECT_TRUE(libre(5, 5));
+            EXPECT_EQ(libre(5, 5), !plan || plan->salle(0, 0));
             if (monde->getLargeur() > 320) {
-                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), plan ? ouvert(plan->murEst(0, 0)) : !porteDeRegle(z, true));
             }
             if (monde->getHauteur() > 240) {
-                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), plan ? ouvert(plan->murSud(0, 0)) : !porteDeRegle(z, false));
             }
             EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;
