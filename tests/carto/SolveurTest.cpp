@@ -26,7 +26,6 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"a villager speaks of the mine", Constat::sansVerrou},
     {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
     {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
@@ -48,10 +47,9 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 
-// Arrivals that set the hero down on no free ground, while the lands are open grass.
+// Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {18, 2400, 730}, {18, 2392, 730}, {3, 1152, 248},
-    {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {9, 6, 936},
+    {24, 3846, 568}, {24, 3846, 576},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {
