@@ -26,7 +26,6 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
     {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
@@ -35,10 +34,8 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
-    {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
     {"Teyl Temple's master falls", Constat::sansVerrou},
     {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"the mask lies in a cave's chest", Constat::sansVerrou},
     {"Ossith Temple's master falls", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
@@ -63,6 +60,7 @@ TEST(Solveur, TheRoadFromANewGameToTheEnding) {
     for (const carto::Rapport& k : r) {
         const std::string nom = carto::route()[k.etape].nom;
         vus.push_back({nom, k.genre});
+        std::printf("%2d %s: %s: %s\n", k.etape, nom.c_str(), carto::nomConstat(k.genre), k.texte.c_str());
         const bool attendu = std::find(enAttente.begin(), enAttente.end(), vus.back()) != enAttente.end();
         if (!attendu) ADD_FAILURE() << k.etape << " " << nom << ": " << carto::nomConstat(k.genre) << ": " << k.texte;
     }

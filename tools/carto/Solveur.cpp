@@ -458,6 +458,34 @@ std::string Solveur::pourquoi(const Etape& e, const Marche& m) const {
     return s;
 }
 
+bool Solveur::atteintSans(const Etape& e, const Borne& b, const Etat& avant) {
+    // The world as a hero who never held b finds it: what b opened shut
+    // again (a blast's rocks and cracks), the people whose step needed b
+    // still in their place, every zone loaded afresh for those records.
+    Etat sans = avant.sans(b);
+    if (b.champ == Champ::objet && b.i == invBombes) {
+        for (const niveau::Ouvrage& o : niveau::rochers()) sans.coffres[14][o.drapeau] = 0;
+        for (const niveau::FissureNiveau& f : niveau::fissures())
+            if (f.zone >= 15 && f.zone <= 28) sans.coffres[f.zone - 15][f.drapeau] = 0;
+    }
+    Marche::Ecartes restent;
+    for (const auto& k : ecartes) {
+        bool defait = false;
+        for (const Etape& r : route())
+            if (r.ecarte && r.zone == k.first && r.id == k.second)
+                for (const Borne& n : r.besoins) defait = defait || (n.champ == b.champ && n.i == b.i && n.j == b.j);
+        if (!defait) restent.push_back(k);
+    }
+    const std::function<bool(int, int)> but = critere(e);
+    bool atteint = false;
+    session.sous(sans, [&] {
+        Atlas frais(session);
+        Marche m(frais, sans, restent);
+        atteint = m.jusqua(ici, e.zone, but);
+    });
+    return atteint;
+}
+
 std::vector<Rapport> Solveur::parcourt() {
     std::vector<Rapport> rapports;
     const std::vector<Etape>& lignes = route();
@@ -475,8 +503,7 @@ std::vector<Rapport> Solveur::parcourt() {
         // the gate would open is still shut.
         for (const Borne& b : e.verrous) {
             if (!avant.tient(b) || !present(e)) continue;
-            Marche sans(atlas, avant.sans(b), ecartes);
-            if (sans.jusqua(ici, e.zone, critere(e))) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
+            if (atteintSans(e, b, avant)) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
         }
         // The walk stops at the row's place; only when it cannot get there does
         // the hero open what he can on the way, and walks again.
