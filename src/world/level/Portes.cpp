@@ -100,7 +100,7 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {19, Verrou::gauche, {180, 66}, 6},
         {20, Verrou::bas, {149, 60}, 15},
         {20, Verrou::bas, {69, 45}, 18},
-        {20, Verrou::haut, {169, 30}, 28},
+        {20, Verrou::haut, {209, 30}, 28},
         {20, Verrou::haut, {69, 15}, 21},
         {20, Verrou::bas, {129, 45}, 25},
         {20, Verrou::bas, {49, 15}, 22},

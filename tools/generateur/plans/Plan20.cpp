@@ -8,14 +8,15 @@ namespace plans {
 // stairs go up to the Tetherline's room; the arena's own stairs go up to the
 // boss door, with a key beside it and one behind it. The rooms north of the
 // arena open west and east on doors to the wings and the top corridor; the
-// lower floor's key rooms lie by the stairs of the south-east. Every branch a
-// key opens early holds a key or leads on.
+// lower floor's key rooms lie by the stairs of the south-east. No key lies
+// behind a small-key door, so no order of opening them leaves one shut for
+// want of a key.
 std::vector<std::string> dessin20() {
     return {
         "# o-o-o-o-o-o-o o=o-o-o=o",
-        "  | k k | |   | = = | = =",
+        "  | k k | |   | = =   = =",
         "d o=okokmkoko=o o=o o o=o",
-        "s = = | | | = = k        ",
+        "s = = | | | = = |   k    ",
         "o o=okokokoko=o o-o-o o-o",
         "| |   k |   k   |   | | |",
         "o o-ofososofo-o o-o o-o o",
