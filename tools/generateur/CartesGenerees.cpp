@@ -784,6 +784,7 @@ void tuilesDesRegles(Carte& p) {
     if (z == niveau::zoneAntichambre) posePixel(p, niveau::sondeAntichambre, niveau::fermeeAntichambre, murPlein);
     if (z == niveau::zoneGardien) posePixel(p, niveau::porteGardien, niveau::ouverteGardien, murLibre);
     if (z == niveau::zoneArene) posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+    if (z == niveau::zoneTour) posePixel(p, niveau::teleporteurTour, niveau::teleporteur, murLibre);
 
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
         if (j.zone == z)
