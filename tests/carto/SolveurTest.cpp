@@ -40,7 +40,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {19, 2712, 250}, {19, 2720, 250},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {

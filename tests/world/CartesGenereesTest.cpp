@@ -60,31 +60,35 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall; a dungeon's drawn
-            // plan says for itself which walls open.
-            const bool grille = !plans::plan(z);
+            // rule's door or crack stands shut in that wall; a drawn plan says
+            // which rooms exist and which walls open.
+            const plans::Plan* plan = plans::plan(z);
+            auto ouvert = [](char c) { return c == '-' || c == '|' || c == '='; };
             EXPECT_FALSE(libre(0, 0));
-            // A plan may leave the first room rock.
-            if (grille || plans::plan(z)->salle(0, 0)) EXPECT_TRUE(libre(5, 5));
-            if (grille && monde->getLargeur() > 320) {
-                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
+            EXPECT_EQ(libre(5, 5), !plan || plan->salle(0, 0));
+            if (monde->getLargeur() > 320) {
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), plan ? ouvert(plan->murEst(0, 0)) : !porteDeRegle(z, true));
             }
-            if (grille && monde->getHauteur() > 240) {
-                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
+            if (monde->getHauteur() > 240) {
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), plan ? ouvert(plan->murSud(0, 0)) : !porteDeRegle(z, false));
             }
             // A plan may join the first room to the one below into one area.
-            if (grille || plans::plan(z)->murSud(0, 0) != '=') EXPECT_FALSE(libre(5, 14));
+            if (!plan || plan->murSud(0, 0) != '=') {
+                EXPECT_FALSE(libre(5, 14));
+            }
             const int bas = monde->getHauteur() / 16 - 1;
             EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
         }
         // Each room a plan marks for stairs has them.
-        if (const plans::Plan* p = z >= 15 ? plans::plan(z) : nullptr)
+        if (const plans::Plan* p = z >= 15 ? plans::plan(z) : nullptr) {
             for (int i = 0; i < p->nx; i++)
                 for (int j = 0; j < p->ny; j++)
-                    for (bool monte : {true, false})
-                        if (p->escalier(i, j, monte))
-                            EXPECT_TRUE(escalierDans(z, i, j, monte))
-                                << "room (" << i << ", " << j << ") marked for stairs " << (monte ? "up" : "down");
+                    for (bool monte : {true, false}) {
+                        if (!p->escalier(i, j, monte)) continue;
+                        EXPECT_TRUE(escalierDans(z, i, j, monte))
+                            << "room (" << i << ", " << j << ") marked for stairs " << (monte ? "up" : "down");
+                    }
+        }
     }
 }
 

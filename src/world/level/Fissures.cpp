@@ -85,7 +85,7 @@ const std::vector<FissureNiveau>& fissures() {
         {17, Fissure::droite, {180, 96}, 5},
         {18, Fissure::bas, {249, 60}, 10},
         {18, Fissure::bas, {289, 60}, 11},
-        {19, Fissure::gauche, {20, 51}, 1},
+        {19, Fissure::droite, {60, 6}, 1},
         {20, Fissure::gauche, {60, 51}, 29},
         {20, Fissure::gauche, {60, 66}, 30},
         {20, Fissure::droite, {120, 51}, 31},

@@ -204,9 +204,9 @@ const std::vector<Ligne> table = {
     objet(19, objPetiteMagie, 2944, 1136),
 
     // Zone 20; its refills come after the small keys that the map load lays out.
-    caisse(20, 4, 64, 48), caisse(20, 4, 560, 48), caisse(20, 4, 704, 48),
+    caisse(20, 4, 64, 400), caisse(20, 4, 560, 48), caisse(20, 4, 704, 48),
     caisse(20, 4, 1024, 48), caisse(20, 4, 1520, 48),
-    tireur(20, 65, 48, 176, 1362), tireur(20, 65, 368, 176, 1362),
+    tireur(20, 65, 48, 416, 1362), tireur(20, 65, 368, 176, 1362),
     tireur(20, 65, 896, 48, 135), tireur(20, 65, 1216, 48, 135), tireur(20, 65, 1328, 176, 135),
     tireur(20, 65, 1648, 48, 135), tireur(20, 65, 1968, 48, 135), tireur(20, 65, 2288, 48, 135),
     tireur(20, 65, 2816, 48, 135), tireur(20, 65, 3248, 48, 135),
