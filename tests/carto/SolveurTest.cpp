@@ -27,7 +27,6 @@ bool existe(const std::string& chemin) {
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
-    {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},

@@ -71,8 +71,9 @@ const std::vector<Etape>& route() {
         {"the road's guard steps aside", 7, A::scene, 46, 253, 227, 0, {avancement(14)}, {avancementAuMoins(15)}, {}},
 
         // ---- the Haunted Mansion, first visit, away from its master's room -------
+        // The road's guard stands aside from progress 14 on.
         {"the Haunted Mansion's captive gives the bow", 18, A::parler, 44, 2400, 736, 151, {sansObjet(invArc)},
-         {objet(invArc, 2)}, {avancementAuMoins(15)}},
+         {objet(invArc, 2)}, {avancementAuMoins(14)}},
 
         // ---- Korvash, the Colosseum, Quillmere, Ilvara ------------------------------
         {"Korvash Temple's chest gives the hammer", 19, A::coffre, 0, 170, 17, 156, {}, {objet(invMarteau)}, {}},
