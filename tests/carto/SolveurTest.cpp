@@ -28,8 +28,11 @@ bool existe(const std::string& chemin) {
 const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"a villager speaks of the mine", Constat::sansVerrou},
     {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
-    {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
+    // Open grids: the boss is reached without the boss key, seen once the hero holds it beforehand.
+    {"Korvash Temple's master falls", Constat::sansVerrou},
+    {"the Colosseum's champion falls", Constat::sansVerrou},
+    {"Quillmere Temple's masters fall", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
     {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
     {"Ilvara Temple's master falls", Constat::horsDePortee},

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CartesGenerees.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -131,6 +133,43 @@ TEST(Plans, EveryDrawnPlanAgreesWithTheRows) {
         for (const std::string& f : fautes(*p)) ADD_FAILURE() << f;
     }
     RecordProperty("drawn", dessines);
+}
+
+// A room the plan marks for stairs holds a tile of the zone's stairs rows of
+// that kind (up, down or both), and no unmarked room holds one.
+TEST(Plans, EachStairsMarkHoldsItsStairs) {
+    for (int z = donjons::premierDonjon; z <= donjons::dernierDonjon; z++) {
+        const Plan* p = plans::plan(z);
+        if (!p || !p->marqueEscaliers()) continue;
+        std::istringstream in(carteGeneree(z));
+        int w = 0, h = 0;
+        in >> w >> h;
+        const int colonnes = w / 16, lignes = h / 16;
+        std::vector<int> tuiles(colonnes * lignes);
+        for (int k = 0; k < colonnes * lignes; k++) {
+            std::string reste;
+            in >> tuiles[k];
+            std::getline(in, reste);
+        }
+        const sorties::Plage pl = sorties::plage(z);
+        auto genre = [&](int t) {
+            int g = 0;
+            for (int n = pl.debut; n < pl.fin; n++) {
+                const sorties::Sortie& s = sorties::table()[n];
+                if (s.genre == sorties::Genre::monte && (t == s.cx || t == s.cx2)) g |= 1;
+                if (s.genre == sorties::Genre::descend && t == s.cx) g |= 2;
+            }
+            return g;
+        };
+        for (int i = 0; i < p->nx; i++)
+            for (int j = 0; j < p->ny; j++) {
+                int vus = 0;
+                for (int c = 20 * i; c < 20 * i + 20; c++)
+                    for (int r = 15 * j; r < 15 * j + 15; r++) vus |= genre(tuiles[c * lignes + r]);
+                const int voulus = (p->escalier(i, j, true) ? 1 : 0) | (p->escalier(i, j, false) ? 2 : 0);
+                EXPECT_EQ(vus, voulus) << "zone " << z << " room (" << i << ", " << j << ")";
+            }
+    }
 }
 
 // The checks themselves, over small drawings.

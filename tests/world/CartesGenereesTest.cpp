@@ -1,5 +1,6 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
+#include "Plans.h"
 #include "level/Passages.h"
 
 namespace {
@@ -45,13 +46,21 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
             // rule's door or crack stands shut in that wall.
+            // A drawn dungeon plan says whether the first room exists and which of its walls open.
+            const plans::Plan* plan = plans::plan(z);
+            const bool salle = !plan || plan->salle(0, 0);
+            auto ouvre = [&](bool aDroite) {
+                if (!plan) return !porteDeRegle(z, aDroite);
+                const char c = aDroite ? plan->murEst(0, 0) : plan->murSud(0, 0);
+                return c == '=' || c == (aDroite ? '-' : '|');
+            };
             EXPECT_FALSE(libre(0, 0));
-            EXPECT_TRUE(libre(5, 5));
-            if (monde->getLargeur() > 320) {
-                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
+            EXPECT_EQ(libre(5, 5), salle);
+            if (monde->getLargeur() > 320 && salle) {
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), ouvre(true));
             }
-            if (monde->getHauteur() > 240) {
-                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
+            if (monde->getHauteur() > 240 && salle) {
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), ouvre(false));
             }
             EXPECT_FALSE(libre(5, 14));
             const int bas = monde->getHauteur() / 16 - 1;

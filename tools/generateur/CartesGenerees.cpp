@@ -545,23 +545,39 @@ void escaliers(Carte& p) {
     const sorties::Plage pl = sorties::plage(p.zone);
     const int nx = p.colonnes / colonnesSalle, ny = p.lignes / lignesSalle;
     std::vector<Arrivee> arrivees;
+    // A tile of row n in room (i, j), at its first place that works.
+    auto essaie = [&](int n, int i, int j) {
+        for (const Cellule& k : placesEscalier) {
+            const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
+            if (!placeLibre(p, c, r, reserve)) continue;
+            const int avant = p.sol[p.i(c, r)];
+            p.sol[p.i(c, r)] = lignes[n].cx;
+            if (escalierValide(p, n, c, r, arrivees)) {
+                for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
+                return true;
+            }
+            p.sol[p.i(c, r)] = avant;
+        }
+        return false;
+    };
+    // A plan that marks its stairs rooms gets one tile up and/or down in each,
+    // from the first row of that kind that works there.
+    const plans::Plan* plan = plans::plan(p.zone);
+    if (plan && plan->marqueEscaliers()) {
+        for (int j = 0; j < ny; j++)
+            for (int i = 0; i < nx; i++)
+                for (Genre g : {Genre::monte, Genre::descend}) {
+                    if (!plan->escalier(i, j, g == Genre::monte)) continue;
+                    for (int n = pl.debut; n < pl.fin; n++)
+                        if (lignes[n].genre == g && essaie(n, i, j)) break;
+                }
+        return;
+    }
     for (int n = pl.debut; n < pl.fin; n++) {
         if (!estEscalier(lignes[n])) continue;
         bool pose = false;
         for (int j = 0; j < ny && !pose; j++)
-            for (int i = 0; i < nx && !pose; i++)
-                for (const Cellule& k : placesEscalier) {
-                    const int c = i * colonnesSalle + k.c, r = j * lignesSalle + k.r;
-                    if (!placeLibre(p, c, r, reserve)) continue;
-                    const int avant = p.sol[p.i(c, r)];
-                    p.sol[p.i(c, r)] = lignes[n].cx;
-                    if (escalierValide(p, n, c, r, arrivees)) {
-                        for (const Arrivee& a : arrivees) reserveLecture(reserve, a.x, a.y);
-                        pose = true;
-                        break;
-                    }
-                    p.sol[p.i(c, r)] = avant;
-                }
+            for (int i = 0; i < nx && !pose; i++) pose = essaie(n, i, j);
     }
 }
 

@@ -45,6 +45,19 @@ bool Plan::salle(int i, int j) const {
     return c != '#' && c != ' ';
 }
 
+bool Plan::escalier(int i, int j, bool monte) const {
+    if (!salle(i, j)) return false;
+    const char c = lettre(*this, 2 * j, 2 * i);
+    return c == 'e' || c == (monte ? 'm' : 'd');
+}
+
+bool Plan::marqueEscaliers() const {
+    for (int i = 0; i < nx; i++)
+        for (int j = 0; j < ny; j++)
+            if (escalier(i, j, true) || escalier(i, j, false)) return true;
+    return false;
+}
+
 char Plan::murEst(int i, int j) const { return i + 1 < nx ? lettre(*this, 2 * j, 2 * i + 1) : ' '; }
 char Plan::murSud(int i, int j) const { return j + 1 < ny ? lettre(*this, 2 * j + 1, 2 * i) : ' '; }
 

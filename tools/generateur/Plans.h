@@ -5,7 +5,10 @@
 // together.
 //
 // A plan is drawn as text, one line per row of rooms and one between two:
-//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room
+//   line 2j, column 2i      room (i, j): '#' no room, any other letter a room;
+//                           'm' takes the stairs up, 'd' the stairs down, 'e' both
+//                           (a plan without them lays each stairs row's tile in
+//                           the first room that takes it)
 //   line 2j, column 2i + 1  the wall between rooms (i, j) and (i + 1, j)
 //   line 2j + 1, column 2i  the wall between rooms (i, j) and (i, j + 1)
 // A wall reads:
@@ -32,6 +35,9 @@ struct Plan {
     std::vector<std::string> lignes;
 
     bool salle(int i, int j) const;
+    // Room (i, j) takes a stairs tile up (monte) or down.
+    bool escalier(int i, int j, bool monte) const;
+    bool marqueEscaliers() const;
     // The wall between room (i, j) and its neighbour to the east (est) or to the south; ' ' outside the plan.
     char murEst(int i, int j) const;
     char murSud(int i, int j) const;
