@@ -37,6 +37,9 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
     {"Ilvara Temple's master falls", Constat::horsDePortee},
     {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
+    // The mansion's boss door and its master's room do close the way, but
+    // while Ilvara Temple is out of reach the hero opens all he can in the
+    // world, boss door included, long before he comes back for the master.
     {"the Haunted Mansion's master falls", Constat::sansVerrou},
     {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
     {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
@@ -53,7 +56,7 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
 
 // Arrivals that set the hero down on no free ground, while the lands are open grass.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {18, 2400, 730}, {18, 2392, 730}, {3, 1152, 248},
+    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {3, 1152, 248},
     {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250}, {9, 6, 936},
 };
 
