@@ -27,7 +27,6 @@ bool existe(const std::string& chemin) {
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"a villager speaks of the mine", Constat::sansVerrou},
-    {"Gavo Mine: the first captive hands a key", Constat::sansVerrou},
     {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
     // Open grids: the boss is reached without the boss key, seen once the hero holds it beforehand.
     {"Korvash Temple's master falls", Constat::sansVerrou},

@@ -27,7 +27,7 @@ const std::vector<Coffre> table = {
     {15, 130, 7, nonNul(Lu::epee, 0), 131, 0, false, false},
     // Zone 16
     {16, 28, 6, cleEue(1, cleCarte), texteCarte, 0, false, false},
-    {16, 108, 6, cleEue(1, cleBoussole), texteBoussole, 0, false, false},
+    {16, 108, 21, cleEue(1, cleBoussole), texteBoussole, 0, false, false},
     {16, 248, 33, cleEue(1, cleBoss), texteCleBoss, 0, false, false},
     // Zone 17
     {17, 88, 6, cleEue(2, cleCarte), texteCarte, 0, false, false},

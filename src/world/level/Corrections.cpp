@@ -39,8 +39,8 @@ const Reouverture tableReouvertures[] = {
     {16, 6, 0, Marque::aucune}, {16, 7, 0, Marque::aucune}, {16, 8, 0, Marque::aucune},
     {16, 9, 1, Marque::L}, {16, 10, 0, Marque::L}, {16, 11, 0, Marque::S},
     {16, 12, 0, Marque::S}, {16, 13, 1, Marque::S}, {16, 14, 1, Marque::S},
-    {16, 15, 1, Marque::S}, {16, 16, 0, Marque::S}, {16, 17, 1, Marque::S},
-    {16, 18, 0, Marque::S}, {16, 19, 0, Marque::S}, {16, 20, 1, Marque::S},
+    {16, 15, 0, Marque::S}, {16, 16, 0, Marque::S}, {16, 17, 0, Marque::S},
+    {16, 18, 0, Marque::S}, {16, 19, 1, Marque::S}, {16, 20, 1, Marque::S},
     {16, 21, 1, Marque::S}, {16, 22, -1, Marque::S}, {16, 23, -1, Marque::S},
     {16, 24, -1, Marque::S},
     // Zone 17

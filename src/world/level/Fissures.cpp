@@ -74,8 +74,8 @@ const std::vector<FissureNiveau>& fissures() {
         // Zone 18's cracked floor is the hole the saved-progress corrections lay at (69, 21).
         {18, Fissure::sol, {69, 21}, 9},
         {16, Fissure::bas, {89, 60}, 2},
-        {16, Fissure::gauche, {160, 51}, 3},
-        {16, Fissure::droite, {260, 51}, 1},
+        {16, Fissure::gauche, {40, 51}, 3},
+        {16, Fissure::droite, {280, 81}, 1},
         {17, Fissure::sol, {12, 68}, 4},
         {17, Fissure::haut, {69, 15}, 1},
         {17, Fissure::bas, {49, 105}, 3},

@@ -47,16 +47,16 @@ const std::vector<Ligne> table = {
 
     // Zone 16
     caisse(16, 1, 64, 48), caisse(16, 1, 384, 48), caisse(16, 1, 704, 48),
-    caisse(16, 1, 1344, 48), caisse(16, 1, 1840, 48), caisse(16, 1, 1984, 48),
-    caisse(16, 1, 2304, 48), caisse(16, 1, 2624, 48), caisse(16, 1, 2944, 48),
+    caisse(16, 1, 1344, 48), caisse(16, 1, 1888, 288), caisse(16, 1, 2032, 288),
+    caisse(16, 1, 2352, 288), caisse(16, 1, 2672, 288), caisse(16, 1, 2992, 288),
     // The captives leave once the key each hands over is recorded.
     pnj(16, 40, 2784, 288, 138, coffreNul(1, 25)),
     pnj(16, 41, 2960, 288, 138, coffreNul(1, 26)),
     pnj(16, 42, 3104, 976, 138, coffreNul(1, 27)),
     pnj(16, 43, 3992, 1008, 143, sansObjet(invBombes)),
     ennemi(16, 8, 80, 72), ennemi(16, 8, 400, 72), ennemi(16, 8, 720, 72),
-    ennemi(16, 8, 1360, 72), ennemi(16, 8, 1824, 72), ennemi(16, 8, 2000, 72),
-    ennemi(16, 8, 2320, 72), ennemi(16, 8, 2640, 72), ennemi(16, 8, 2960, 72),
+    ennemi(16, 8, 1360, 72), ennemi(16, 8, 1872, 312), ennemi(16, 8, 2048, 312),
+    ennemi(16, 8, 2368, 312), ennemi(16, 8, 2688, 312), ennemi(16, 8, 3008, 312),
     ennemi(16, 8, 3280, 72), ennemi(16, 8, 3600, 72), ennemi(16, 8, 4560, 1032),
     ennemi(16, 8, 2000, 312),
     ennemi(16, 3, 3920, 79), ennemi(16, 3, 4240, 79), ennemi(16, 3, 4560, 79),
