@@ -162,6 +162,8 @@ class Jeu {
     int coupeBuisson(int x, int y, int type);
     int applatitBloc(int x, int y);
     void donneObjet(Ennemi* ennemi);
+    // A room whose fight wins a small key until flag (ligne, n) is set.
+    static bool salleCle(int zone, int gauche, int haut, int& ligne, int& n);
 
     // ---- reading and chests ------------------------------------------------
     void lire();

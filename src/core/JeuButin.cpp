@@ -35,6 +35,15 @@ const SalleCle sallesCle[] = {
 
 }  // namespace
 
+bool Jeu::salleCle(int zone, int gauche, int haut, int& ligne, int& n) {
+    for (const SalleCle& s : sallesCle)
+        if (s.zone == zone && s.gauche == gauche && s.haut == haut) {
+            ligne = s.ligne, n = s.n;
+            return true;
+        }
+    return false;
+}
+
 bool Jeu::estUtile(int type) {
     Joueur* j = joueur;
     if (type >= objRubis1 && type <= objRubis20) return j->getRubis() < j->getRubisMax();

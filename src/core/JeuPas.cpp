@@ -146,30 +146,12 @@ void Jeu::ouvrePorteMaison(int x, int y) {
 void Jeu::testTeleporteur(int x, int y) {
     if (monde->motifValue(x, y) != 3417) return;
     audio->playSound(sonTimewarp);
-    int px = joueur->getX(), py = joueur->getY();
-    int cible = 0, ax = 0, ay = 0;
-    switch (zone) {
-        case 25:
-            cible = 25;
-            if (monde->regionValue(0) == 640) ax = px + 2240, ay = py - 1200;
-            else ax = px - 2240, ay = py + 1200;
-            break;
-        case 26:
-            cible = 26;
-            if (joueur->getCle(11, cleCarte) != 0 && joueur->getCle(11, cleBoussole) == 0) {
-                ax = px, ay = py - 432;
-            } else {
-                const int sauts[4][2] = {{-960, -1152}, {960, -1152}, {-960, 288}, {960, 288}};
-                int r = plateforme::aleatoire() % 4;
-                ax = px + sauts[r][0], ay = py + sauts[r][1];
-            }
-            break;
-        case 28:
-            cible = 28, ax = 2392, ay = 1808;
-            break;
-        default:
-            break;
-    }
+    int ax = 0, ay = 0;
+    const bool carteSansBoussole = joueur->getCle(11, cleCarte) != 0 && joueur->getCle(11, cleBoussole) == 0;
+    const int cible = sorties::sautTeleporteur(zone, monde->regionValue(0), joueur->getX(), joueur->getY(),
+                                               carteSansBoussole, plateforme::aleatoire, ax, ay)
+                          ? zone
+                          : 0;
     // A jump that would leave the zone is not taken.
     if (cible && sorties::dansZone(ax, ay, monde->getLargeur(), monde->getHauteur())) {
         monde->transitFull(cible, ax, ay);

@@ -347,6 +347,33 @@ inline bool dansZone(int x, int y, int largeur, int hauteur) {
     return x >= 0 && y >= 0 && x + 16 <= largeur && y + 24 <= hauteur;
 }
 
+// Where a teleporter tile sends the hero standing at (px, py), in a room
+// whose left is `gauche`, within his zone; false for a zone without one.
+// Zone 26's maze, once the map is held without the compass, draws one of
+// four jumps with `tirage`; without a draw (nullptr) it is not taken.
+inline bool sautTeleporteur(int zone, int gauche, int px, int py, bool carteSansBoussole, int (*tirage)(), int& ax,
+                            int& ay) {
+    switch (zone) {
+        case 25:
+            if (gauche == 640) ax = px + 2240, ay = py - 1200;
+            else ax = px - 2240, ay = py + 1200;
+            return true;
+        case 26: {
+            if (carteSansBoussole) {
+                ax = px, ay = py - 432;
+                return true;
+            }
+            if (!tirage) return false;
+            const int sauts[4][2] = {{-960, -1152}, {960, -1152}, {-960, 288}, {960, 288}};
+            const int r = tirage() % 4;
+            ax = px + sauts[r][0], ay = py + sauts[r][1];
+            return true;
+        }
+        case 28: ax = 2392, ay = 1808; return true;
+        default: return false;
+    }
+}
+
 inline bool vaut(const Test& k, int px, int py, int gauche, int haut, int bas) {
     int v = 0;
     switch (k.v) {

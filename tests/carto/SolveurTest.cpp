@@ -26,8 +26,6 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"a villager speaks of the mine", Constat::sansVerrou},
-    {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
     // Open grids: the boss is reached without the boss key, seen once the hero holds it beforehand.
     {"Korvash Temple's master falls", Constat::sansVerrou},
     {"the Colosseum's champion falls", Constat::sansVerrou},
@@ -36,15 +34,8 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
     {"Ilvara Temple's master falls", Constat::horsDePortee},
     {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
-    // The mansion's boss door and its master's room do close the way, but
-    // while Ilvara Temple is out of reach the hero opens all he can in the
-    // world, boss door included, long before he comes back for the master.
-    {"the Haunted Mansion's master falls", Constat::sansVerrou},
-    {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
-    {"the fourth cave's chest gives the golden gloves", Constat::sansVerrou},
     {"Teyl Temple's master falls", Constat::sansVerrou},
     {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"the mask lies in a cave's chest", Constat::sansVerrou},
     {"Ossith Temple's master falls", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Wenmar Temple's chest gives the new shield", Constat::horsDePortee},
@@ -53,10 +44,9 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 
-// Arrivals that set the hero down on no free ground, while the lands are open grass.
+// Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {6, 1256, 6}, {6, 1288, 6}, {2, 616, 6}, {7, 616, 6}, {3, 1152, 248},
-    {3, -1920, 6}, {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250}, {9, 6, 936},
+    {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {
@@ -70,6 +60,7 @@ TEST(Solveur, TheRoadFromANewGameToTheEnding) {
     for (const carto::Rapport& k : r) {
         const std::string nom = carto::route()[k.etape].nom;
         vus.push_back({nom, k.genre});
+        std::printf("%2d %s: %s: %s\n", k.etape, nom.c_str(), carto::nomConstat(k.genre), k.texte.c_str());
         const bool attendu = std::find(enAttente.begin(), enAttente.end(), vus.back()) != enAttente.end();
         if (!attendu) ADD_FAILURE() << k.etape << " " << nom << ": " << carto::nomConstat(k.genre) << ": " << k.texte;
     }

@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Objet.h"
 #include "RegleFixture.h"
+#include "Texte.h"
+#include "Sorties.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
+#include "level/Panneaux.h"
+#include "level/Population.h"
 #include "level/Passages.h"
 #include "level/Pierres.h"
 #include "level/Portes.h"
@@ -413,21 +418,90 @@ TEST_F(RegleCartes, Zone2BarrierBreaksAndSetsItsFlag) {
     EXPECT_EQ(joueur->getCoffre(ligneDehors, barriere.drapeau), 1);
 }
 
-// Each rock's row names where its blast opens: the rule reads the rock tiles
-// in the cells below the anchor (the maps leave the rocks out, as the
-// entrances must stay open).
-TEST_F(RegleCartes, EveryRockRowMatchesTheBlastRule) {
+// Each rock stands on a cave's doorway: the door cell cannot be stood on
+// until the blast the row names opens the gap through it, and the reload
+// after a save opens it again from the flag.
+TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
     for (const Ouvrage& o : rochers()) {
+        const std::string ou = "zone " + std::to_string(o.zone) + " rock " + pos(o.passage.c, o.passage.r);
+        const int c = o.passage.c, r = o.passage.r, x = 16 * c, y = 16 * r - 8;
+        bool porte = false;
+        const sorties::Plage pl = sorties::plage(o.zone);
+        for (int n = pl.debut; n < pl.fin; n++) {
+            const sorties::Sortie& e = sorties::table()[n];
+            porte = porte || (e.genre == sorties::Genre::entree && e.cx == x && e.cy == y && e.cible >= 29);
+        }
+        if (!porte) faute(ou + ": no cave door at " + pos(x, y));
         oublie();
-        va(o.zone, 40, 40);
+        va(o.zone, x + 8, y + 40);
         const int gauche = o.passage.type == passagePorteH ? rocherH : rocherV;
-        const int c = o.passage.c, r = o.passage.r + 1;
-        monde->setValeur(16 * c, 16 * r, gauche, 1);
-        monde->setValeur(16 * (c + 1), 16 * r, gauche + 1, 1);
-        EXPECT_EQ(jeu->exploseMur(16 * (c + 1) + 3, 16 * r + 3), 1);
-        EXPECT_EQ(tuile(16 * c, 16 * o.passage.r), 534) << "zone " << o.zone;
-        EXPECT_EQ(drapeaux(ligneDehors), std::vector<int>{o.drapeau}) << "zone " << o.zone;
+        if (tuile(x, 16 * (r + 1)) != gauche || tuile(x + 16, 16 * (r + 1)) != gauche + 1) {
+            faute(ou + ": the map lays no rock");
+            continue;
+        }
+        if (!libre(x + 8, y + 40)) faute(ou + ": no free ground below the rock");
+        // Every place where the hero stands on the door cell.
+        for (int dx = 0; dx < 16; dx++)
+            for (int dy = 0; dy < 16; dy++)
+                if (libre(x + dx, y + dy)) {
+                    faute(ou + ": the door is open at " + pos(x + dx, y + dy) + " before the blast");
+                    dx = dy = 16;
+                }
+        if (jeu->exploseMur(x + 19, 16 * (r + 1) + 3) != 1) faute(ou + ": the blast opens nothing");
+        if (!libre(x + 8, y + 8)) faute(ou + ": the doorway is shut after the blast");
+        if (drapeaux(ligneDehors) != std::vector<int>{o.drapeau}) faute(ou + ": the blast sets another flag");
+        va(o.zone, x + 8, y + 40);
+        if (!libre(x + 8, y + 8)) faute(ou + ": the doorway is shut again once the zone is loaded");
     }
+    bilan();
+}
+
+// Every sign stands where the hero reads it from below, and reading it opens
+// its text. No sign of the dungeons shows the texts that belong outdoors or
+// to people.
+TEST_F(RegleCartes, EverySignIsReadFromBelow) {
+    std::vector<int> vus;
+    for (const Panneau& p : panneaux()) {
+        const std::string ou = "zone " + std::to_string(p.zone) + " sign " + pos(p.ou.c, p.ou.r);
+        if (std::count(vus.begin(), vus.end(), p.texte)) faute(ou + ": text " + std::to_string(p.texte) + " twice");
+        vus.push_back(p.texte);
+        const int x = 16 * p.ou.c, y = 16 * p.ou.r + 8;
+        va(p.zone, x, y, true, nord);
+        if (tuile(x, 16 * p.ou.r) != tuilePanneau || monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
+            faute(ou + ": no sign with its text on the map");
+            continue;
+        }
+        if (!libre(x, y)) faute(ou + ": no free floor to read it from");
+        jeu->lire();
+        const int lu = jeu->getText() ? jeu->getTexte()->getId() : 0;
+        if (lu != p.texte) faute(ou + ": reading it opens text " + std::to_string(lu));
+    }
+    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
+    for (int z = 15; z <= 28; z++) {
+        va(z, 40, 40);
+        for (int c = 0; c < monde->getLargeur() / 16; c++)
+            for (int r = 0; r < monde->getHauteur() / 16; r++) {
+                const int k = monde->contenuValue(16 * c, 16 * r);
+                if ((k == 50 || k == 51 || k == 70 || k == 71) &&
+                    std::count(std::begin(signes), std::end(signes), tuile(16 * c, 16 * r)))
+                    faute("zone " + std::to_string(z) + " " + pos(c, r) + ": a sign shows text " + std::to_string(k));
+            }
+    }
+    bilan();
+}
+
+// A hero stands free 46 pixels east of every graal, in its room.
+TEST_F(RegleCartes, EveryGraalHasFreeFloorToItsEast) {
+    int n = 0;
+    for (int z = 15; z <= 28; z++)
+        for (const population::Ligne& l : population::lignes(z)) {
+            if (l.genre != population::Genre::objet || l.id != objGraal) continue;
+            n++;
+            va(z, l.x + 46, l.y);
+            if (!libre(l.x + 46, l.y)) faute("zone " + std::to_string(z) + " graal at " + pos(l.x, l.y));
+        }
+    EXPECT_EQ(n, 5);
+    bilan();
 }
 
 // ---- what the level data must keep -------------------------------------------------

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "Audio.h"
+#include "Dehors.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
 #include "Plateforme.h"
 #include "Sorties.h"
 #include "TestSupport.h"
+#include "level/Fissures.h"
+#include "level/Lieux.h"
 
 namespace {
 
@@ -48,6 +51,8 @@ class Banc {
         j->setEpee(5);
         j->trouveObjet(invMasque, 1);
         j->setMelodie(2, 1);
+        // Every rock before a cave blown: the maps load with their doorways open.
+        for (const niveau::Ouvrage& o : niveau::rochers()) j->setCoffre(niveau::ligneDehors, o.drapeau, 1);
         sale = true;
     }
 
@@ -200,10 +205,18 @@ class SortieCartes : public ::testing::Test {
             if (nb[k]++ == 0) premier[k] = ou;
         };
         int milieu = -1;
+        size_t murees = 0;
         for (size_t i = 0; i < points.size(); i++) {
             auto a = arrivee(points[i].first, points[i].second);
             bool dedans = sorties::dansZone(a.first, a.second, tw, th);
             std::string ou = pos(points[i].first, points[i].second);
+            // Where the story walls the land, on this side or the other, the edge is shut.
+            if (dehors::murDuRecit(s.zone, points[i].first, points[i].second) ||
+                dehors::murDuRecit(s.cible, a.first, a.second)) {
+                murees++;
+                if (ouvert[i]) faute(s, "the edge is open at " + ou + " though the story walls it");
+                continue;
+            }
             if (!dedans) {
                 if (ouvert[i]) note(1, ou);
                 continue;
@@ -216,7 +229,8 @@ class SortieCartes : public ::testing::Test {
                 continue;
             }
             if (!ouvert[i]) {
-                if (!retourFerme(s, a.first, a.second, th)) note(0, ou);
+                // Shut where the hero would land on no free floor, or where the way back is shut.
+                if (libre && !retourFerme(s, a.first, a.second, th)) note(0, ou);
                 continue;
             }
             if (!libre) {
@@ -231,14 +245,30 @@ class SortieCartes : public ::testing::Test {
                                " edge points open though the arrival sets off another way out (first from "};
         for (int k = 0; k < 4; k++)
             if (nb[k]) faute(s, std::to_string(nb[k]) + quoi[k] + premier[k] + ")");
+        if (milieu < 0 && murees == points.size()) return;
         if (milieu < 0) return faute(s, "no point of the edge leads on");
         auto a = arrivee(points[milieu].first, points[milieu].second);
         verifieMarche(s, points[milieu].first, points[milieu].second, s.cible, a.first, a.second);
     }
 
+    // The rock whose blast opens the doorway of the cell (x, y), if any: the
+    // hero then steps in through the gap, half a cell to the right and lower.
+    static const niveau::Ouvrage* rocherDe(int zone, int x, int y) {
+        for (const niveau::Ouvrage& o : niveau::rochers())
+            if (o.zone == zone && 16 * o.passage.c == x && 16 * o.passage.r - 8 == y) return &o;
+        return nullptr;
+    }
+
     void verifieEntree(const Sortie& s) {
         for (int x : {s.cx, s.cx2}) {
             if (x < 0) continue;
+            if (rocherDe(s.zone, x, s.cy)) {
+                banc->va(s.zone, x + 8, s.cy + 8);
+                if (!banc->libre(x + 8, s.cy + 8) || !banc->libre(x + 8, s.cy + 24))
+                    faute(s, "the rock's doorway at " + pos(x + 8, s.cy + 8) + " is not open once blown");
+                else verifieMarche(s, x + 8, s.cy + 8, s.cible, s.a, s.b);
+                continue;
+            }
             banc->va(s.zone, x, s.cy);
             if (!banc->libre(x, s.cy)) {
                 faute(s, "the cell " + pos(x, s.cy) + " is not free floor");

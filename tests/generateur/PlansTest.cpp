@@ -4,6 +4,7 @@
 // mark is without its row). Each failing row is listed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,7 +71,10 @@ std::vector<std::string> fautes(const Plan& p) {
     for (int i = 0; i < p.nx; i++)
         for (int j = 0; j < p.ny; j++) {
             if (!p.salle(i, j)) continue;
-            if (!plans::etage(z, i, j)) v.push_back(ou(z, 320 * i, 240 * j) + ": a room on no floor's plan");
+            // A room walled all round is reached by a teleporter or a fall only: no floor need show it.
+            const bool close = p.murEst(i, j) == ' ' && p.murSud(i, j) == ' ' && (i == 0 || p.murEst(i - 1, j) == ' ') &&
+                               (j == 0 || p.murSud(i, j - 1) == ' ');
+            if (!plans::etage(z, i, j) && !close) v.push_back(ou(z, 320 * i, 240 * j) + ": a room on no floor's plan");
             // Floors meet by stairs and holes only.
             if (p.murEst(i, j) != ' ' && plans::etage(z, i, j) != plans::etage(z, i + 1, j))
                 v.push_back(ou(z, 320 * i, 240 * j) + ": the way east leads onto another floor");
@@ -99,12 +103,17 @@ std::vector<std::string> fautes(const Plan& p) {
 
     // Doors, cracks and switch doorways on the walls the plan marks.
     const std::map<std::vector<int>, char> m = plans::portesDesLignes(z);
+    std::vector<Frontiere> ouvertes;
+    for (const niveau::Passage& q : niveau::passagesOuverts(z)) ouvertes.push_back(plans::frontiere(q));
     for (const auto& e : m) {
         const Frontiere f = {(char)e.first[0], e.first[1], e.first[2]};
         const char c = plans::marque(p, f);
-        if (c != e.second)
+        // A doorway a rule opens again, where a room event shuts it, stands open at first.
+        const bool ouverte = e.second == 's' && std::find(ouvertes.begin(), ouvertes.end(), f) != ouvertes.end();
+        const char attendue = ouverte ? (f.sens == 'H' ? '|' : '-') : e.second;
+        if (c != attendue)
             v.push_back(ou(z, 320 * f.i, 240 * f.j) + ": the " + (f.sens == 'H' ? "top" : "left") + " wall holds a '" +
-                        std::string(1, e.second) + "' row, the plan marks '" + std::string(1, c) + "'");
+                        std::string(1, attendue) + "' row, the plan marks '" + std::string(1, c) + "'");
     }
     for (int i = 0; i < p.nx; i++)
         for (int j = 0; j < p.ny; j++)

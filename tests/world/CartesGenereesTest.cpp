@@ -45,8 +45,8 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall.
-            // A drawn dungeon plan says whether the first room exists and which of its walls open.
+            // rule's door or crack stands shut in that wall; a dungeon's drawn
+            // plan says for itself whether the first room exists and which walls open.
             const plans::Plan* plan = plans::plan(z);
             const bool salle = !plan || plan->salle(0, 0);
             auto ouvre = [&](bool aDroite) {

@@ -4,6 +4,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "level/SallesBoss.h"
 
 namespace carto {
 
@@ -184,6 +185,18 @@ Marche::Suite Marche::evalue(const Terrain& t, int x, int y) {
             s.genre = Genre::bloque;   // the fall hurts and puts him back
         }
         return s;
+    }
+    if (t.tuile(x + 8, y + 16) == niveau::teleporteur) {
+        // The zone's own jump; zone 26's random jumps are not followed.
+        const bool carteSansBoussole = etat.cles[11][cleCarte] && !etat.cles[11][cleBoussole];
+        int ax = 0, ay = 0;
+        if (sorties::sautTeleporteur(t.zone, r.g, x, y, carteSansBoussole, nullptr, ax, ay) &&
+            sorties::dansZone(ax, ay, t.largeur, t.hauteur)) {
+            s.genre = Genre::vers;
+            s.cible = {t.zone, ax, ay};
+            s.iris = true;
+            return s;
+        }
     }
     bool recule = false;
     sorties::parcours(

@@ -12,6 +12,7 @@ const Borne bouclier(int n) { return auMoins(Champ::bouclier, n); }
 const Borne tunique(int n) { return auMoins(Champ::tunique, n); }
 const Borne nCristaux(int n) { return {Champ::cristaux, 0, 0, n, n}; }
 const Borne masque(int niveau) { return {Champ::objet, invMasque, 0, niveau, niveau}; }
+const Borne arc(int niveau) { return {Champ::objet, invArc, 0, niveau, niveau}; }
 const Borne cleBoss(int zone) { return cle(zone - 15, ::cleBoss); }
 
 }  // namespace
@@ -120,6 +121,10 @@ const std::vector<Etape>& route() {
         {"Wenmar Temple's fairy gives the sword its full power", 25, A::parler, 16, 784, 1032, 176, {epee(4)},
          {coffre(10, 21), epee(5)}, {}},
 
+        // ---- the Secret Temple, beyond the cave of zone 2 --------------------------------
+        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {cleBoss(27)}},
+        {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
+
         // ---- Yorrun Temple and the siege ------------------------------------------------
         {"Vrak-Taven is locked in the mask and leaves the heart container", 26, A::vaincre, 75, 4950, 512, 183,
          {masque(1)}, {masque(2), coeur(11)}, {epee(5), objet(invMasque), melodie(2)}},
@@ -136,7 +141,8 @@ const std::vector<Etape>& route() {
         {"the humans' gatekeeper lets Taven pass", 43, A::parler, 50, 112, 96, 244, {}, {}, {}, false, true},
         {"the mountain beyond the last cave", 14, A::arriver, 0, 216, 816, 0, {}, {}, {masque(2)}},
         {"the Destiny Tower's guardian falls", 28, A::vaincre, 31, 784, 1952, 0, {}, {coffre(13, 10)}, {}},
-        {"the villain falls and leaves the Ulmarch", 28, A::vaincre, 50, 2374, 1728, 195, {masque(2)}, {}, {}},
+        {"the villain falls and leaves the Ulmarch", 28, A::vaincre, 50, 2374, 1728, 195, {masque(2)}, {},
+         {cleBoss(28)}},
     };
     return lignes;
 }

@@ -320,6 +320,18 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
             }, dans) && prend(r.sonde.x, r.sonde.y))
             v.push_back({Geste::salle, dans.x, dans.y, sud, r.sonde.x, r.sonde.y, 0});
     }
+    // Rooms whose fight wins a small key not won yet.
+    for (int g = 0; donjon && g < t.largeur; g += 320)
+        for (int h = 0; h < t.hauteur; h += 240) {
+            int ligne = 0, n = 0;
+            if (!Jeu::salleCle(z, g, h, ligne, n) || e.coffres[ligne][n]) continue;
+            Point dans{};
+            if (m.cherche(z, [&](int x, int y) {
+                    const Salle s = t.salle(x, y);
+                    return s.g == g && s.h == h;
+                }, dans) && prend(g + 160, h + 120))
+                v.push_back({Geste::salle, dans.x, dans.y, sud, g + 160, h + 120, 0});
+        }
     return v;
 }
 
@@ -409,6 +421,9 @@ bool Solveur::ouvre(Marche& m) {
                 case Geste::salle:
                     combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
                     j->testAnim();
+                    // The key the fight leaves where the last enemy fell.
+                    for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
+                        if (o->getType() == objCle && o->getVie() != 0) j->testRamasse(o->getX(), o->getY(), 16, 20);
                     break;
             }
             session.fermeTextes();
@@ -423,11 +438,15 @@ bool Solveur::ouvre(Marche& m) {
         vif = session.chargements();
         change = true;
     }
+    // What a zone's deeds opened without changing the records stays open,
+    // even when another zone's deeds changed them.
     if (etat() != depart) {
         futiles.clear();
         atlas.suit(etat());
-    } else {
-        for (Terrain& t : vifs) atlas.installe(std::move(t));
+    }
+    for (Terrain& t : vifs) {
+        atlas.terrain(t.zone);
+        atlas.installe(std::move(t));
     }
     return change;
 }
@@ -458,6 +477,36 @@ std::string Solveur::pourquoi(const Etape& e, const Marche& m) const {
     return s;
 }
 
+bool Solveur::atteintSans(const Etape& e, const Borne& b, const Etat& avant) {
+    // The world as a hero who never held b finds it: what b opened shut
+    // again (a blast's rocks and cracks), the people whose step needed b
+    // still in their place, every zone loaded afresh for those records.
+    Etat sans = avant.sans(b);
+    if (b.champ == Champ::objet && b.i == invBombes) {
+        for (const niveau::Ouvrage& o : niveau::rochers()) sans.coffres[14][o.drapeau] = 0;
+        for (const niveau::FissureNiveau& f : niveau::fissures())
+            if (f.zone >= 15 && f.zone <= 28) sans.coffres[f.zone - 15][f.drapeau] = 0;
+    }
+    // Without the boss key the boss door it opened stands shut.
+    if (b.champ == Champ::cle && b.j == cleBoss && b.i >= 0 && b.i < 14) sans.coffres[b.i][0] = 0;
+    Marche::Ecartes restent;
+    for (const auto& k : ecartes) {
+        bool defait = false;
+        for (const Etape& r : route())
+            if (r.ecarte && r.zone == k.first && r.id == k.second)
+                for (const Borne& n : r.besoins) defait = defait || (n.champ == b.champ && n.i == b.i && n.j == b.j);
+        if (!defait) restent.push_back(k);
+    }
+    const std::function<bool(int, int)> but = critere(e);
+    bool atteint = false;
+    session.sous(sans, [&] {
+        Atlas frais(session);
+        Marche m(frais, sans, restent);
+        atteint = m.jusqua(ici, e.zone, but);
+    });
+    return atteint;
+}
+
 std::vector<Rapport> Solveur::parcourt() {
     std::vector<Rapport> rapports;
     const std::vector<Etape>& lignes = route();
@@ -475,8 +524,7 @@ std::vector<Rapport> Solveur::parcourt() {
         // the gate would open is still shut.
         for (const Borne& b : e.verrous) {
             if (!avant.tient(b) || !present(e)) continue;
-            Marche sans(atlas, avant.sans(b), ecartes);
-            if (sans.jusqua(ici, e.zone, critere(e))) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
+            if (atteintSans(e, b, avant)) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
         }
         // The walk stops at the row's place; only when it cannot get there does
         // the hero open what he can on the way, and walks again.

@@ -62,6 +62,9 @@ class Solveur {
     // combat rules; the texts that closed.
     std::vector<int> combat(int g, int h, int d, int b);
     std::string pourquoi(const Etape& e, const Marche& m) const;
+    // Whether the row's place can be reached by a hero without b, in the
+    // world as he would find it.
+    bool atteintSans(const Etape& e, const Borne& b, const Etat& avant);
     Etat etat();
 
     Session& session;

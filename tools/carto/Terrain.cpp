@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "Caisse.h"
@@ -13,6 +15,7 @@
 #include "Monde.h"
 #include "Objet.h"
 #include "Plateforme.h"
+#include "Sauvegarde.h"
 #include "Pnj.h"
 #include "Texte.h"
 
@@ -101,6 +104,44 @@ Session::~Session() {
 }
 
 Joueur* Session::joueur() { return p.jeu->getJoueur(); }
+
+void Session::sous(const Etat& e, const std::function<void()>& f) {
+    // The game's own slot carries every record both ways: the slot of the
+    // game started in the constructor.
+    const std::string slot = "data/save/ryn1.dat";
+    Joueur* j = joueur();
+    const Etat vrai = Etat::de(j);
+    if (!j->save()) return;
+    std::ifstream in(slot, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    sauvegarde::Enregistrement r;
+    if (sauvegarde::lit(octets, r)) return;
+    for (int i = 0; i < 15; i++) r.objet[i] = e.objets[i];
+    r.epee = e.epee;
+    r.bouclier = e.bouclier;
+    r.tunique = e.tunique;
+    r.avancement = e.avancement;
+    r.magieMax = std::max(r.magieMax, e.magieMax);
+    for (int i = 0; i < 5; i++) r.cristal[i] = e.cristaux[i];
+    for (int i = 0; i < 29; i++) r.coeur[i] = e.coeurs[i];
+    for (int d = 0; d < 14; d++)
+        for (int k = 0; k < 4; k++) r.cle[d][k] = e.cles[d][k];
+    for (int n = 0; n < 15; n++)
+        for (int k = 0; k < 35; k++) r.coffre[n][k] = e.coffres[n][k];
+    for (int i = 0; i < 3; i++) r.melodie[i] = e.melodies[i];
+    r.vraktaven = e.malediction;
+    auto ecrit = [&](const std::string& b) { std::ofstream(slot, std::ios::binary | std::ios::trunc) << b; };
+    ecrit(sauvegarde::ecrit(r));
+    j->load();
+    // A load moves a scene's progress on; the walk asks for the record itself.
+    j->setAvancement(e.avancement);
+    f();
+    ecrit(octets);
+    j->load();
+    j->setAvancement(vrai.avancement);
+    for (int i = 0; i < 3; i++)
+        if (vrai.melodies[i] != Etat::de(j).melodies[i]) j->setMelodie(i, vrai.melodies[i]);
+}
 
 void Session::entre(int zone, int x, int y, Direction d) {
     Jeu* j = p.jeu;

@@ -6,9 +6,11 @@
 #define CARTO_TERRAIN_H
 
 #include <SDL.h>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Etat.h"
 #include "Personnage.h"
 #include "Programme.h"
 
@@ -100,6 +102,9 @@ class Session {
     std::vector<int> fermeTextes();
     // Runs n frames of play with no key held, closing the texts that open.
     std::vector<int> joue(int n);
+    // Runs f with the live hero's records replaced by e (what the zones
+    // load with), then puts his own records back.
+    void sous(const Etat& e, const std::function<void()>& f);
     // Grows with each zone loaded.
     int chargements() const { return nChargements; }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Dehors.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -598,7 +599,10 @@ std::vector<PointDeBord> pointsDeBord(const std::vector<Carte>& cartes) {
         const Carte& k = cartes[s.zone];
         const int w = k.largeur(), h = k.hauteur();
         const bool vertical = s.dir == sorties::cNord || s.dir == sorties::cSud;
-        for (int n = 16; n <= (vertical ? w - 32 : h - 40); n += 16) {
+        // Every place a hero can cross at, up to the last one before the
+        // next side's edge.
+        const int dernier = vertical ? w - 16 : h - 24;
+        for (int n = 0; n <= dernier; n = n + 16 > dernier && n < dernier ? dernier : n + 16) {
             const int x = vertical ? n : (s.dir == sorties::cOuest ? 4 : s.t1.n + 2);
             const int y = vertical ? (s.dir == sorties::cNord ? 4 : s.t1.n + 2) : n;
             if (!sorties::vaut(s.t2, x, y, 0, 0, h)) continue;
@@ -780,6 +784,7 @@ void tuilesDesRegles(Carte& p) {
     if (z == niveau::zoneAntichambre) posePixel(p, niveau::sondeAntichambre, niveau::fermeeAntichambre, murPlein);
     if (z == niveau::zoneGardien) posePixel(p, niveau::porteGardien, niveau::ouverteGardien, murLibre);
     if (z == niveau::zoneArene) posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+    if (z == niveau::zoneTour) posePixel(p, niveau::teleporteurTour, niveau::teleporteur, murLibre);
 
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
         if (j.zone == z)
@@ -859,6 +864,12 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+void pose(Carte& p, const dehors::Trait& t) {
+    p.fixePose(t.c, t.r, t.sol, t.mur);
+    p.poseAir(t.c, t.r, 0);
+    if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
+}
+
 // ---- the whole world ----------------------------------------------------------
 
 Carte construit(int zone) {
@@ -874,6 +885,7 @@ Carte construit(int zone) {
         entailles(p);
     }
     ouvragesDehors(p);
+    for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);
     poseCoffres(p);
     posePopulation(p);
     if (dehors(zone)) {
@@ -886,6 +898,7 @@ Carte construit(int zone) {
         if (!dehors(zone)) porteDArrivee(p, a);
     }
     if (!dehors(zone)) escaliers(p);
+    for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
     return p;
 }
 

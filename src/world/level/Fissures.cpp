@@ -107,7 +107,7 @@ const std::vector<FissureNiveau>& fissures() {
         {25, Fissure::bas, {129, 45}, 4},
         {25, Fissure::droite, {140, 51}, 1},
         {26, Fissure::droite, {160, 36}, 1},
-        {27, Fissure::bas, {109, 75}, 1},
+        {27, Fissure::haut, {109, 15}, 1},
         {27, Fissure::haut, {129, 60}, 2},
         {27, Fissure::haut, {129, 75}, 3},
     };

@@ -70,7 +70,7 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {24, Verrou::boss, {49, 45}, 0},
         {25, Verrou::boss, {9, 105}, 0},
         {26, Verrou::boss, {309, 60}, 0},
-        {27, Verrou::boss, {9, 75}, 0},
+        {27, Verrou::boss, {49, 75}, 0},
         {28, Verrou::boss, {29, 135}, 0},
         {15, Verrou::bas, {189, 30}, 2},
         {15, Verrou::droite, {140, 51}, 1},
@@ -148,9 +148,9 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {27, Verrou::bas, {109, 60}, 6},
         {27, Verrou::droite, {60, 21}, 4},
         {27, Verrou::droite, {140, 126}, 7},
-        {28, Verrou::haut, {9, 135}, 4},
-        {28, Verrou::droite, {140, 126}, 5},
-        {28, Verrou::droite, {100, 66}, 6},
+        {28, Verrou::bas, {109, 15}, 4},
+        {28, Verrou::gauche, {40, 141}, 5},
+        {28, Verrou::droite, {140, 66}, 6},
     };
     return portes;
 }

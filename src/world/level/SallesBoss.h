@@ -75,6 +75,10 @@ constexpr int zoneAccueil = 26;
 constexpr Point salleAccueil = {4800, 240};
 constexpr int drapeauAccueil = 24;   // set once the greeting's texts end
 
+// Zone 28: the teleporter behind the boss door, to the storm room.
+constexpr int zoneTour = 28;
+constexpr Point teleporteurTour = {160, 2032};
+
 }  // namespace niveau
 
 #endif

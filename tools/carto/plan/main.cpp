@@ -1,6 +1,6 @@
 // Prints a zone as the walk sees it, one character per 16 x 16 cell:
 //   . free   # wall   ~ water   O hole   = low wall   x other wall code
-//   C closed chest   p stone the hero may lift   P person
+//   C closed chest   p stone the hero may lift   P person   S stairs   T teleporter
 // Usage: plan-carte DATA_DIR ZONE [X0 Y0 X1 Y1]   (pixels, the whole zone by default)
 #include <SDL.h>
 
@@ -34,12 +34,23 @@ int main(int argc, char** argv) {
         x1 = std::atoi(argv[5]);
         y1 = std::atoi(argv[6]);
     }
+    auto escalier = [&](int tuile) {
+        const sorties::Plage pl = sorties::plage(z);
+        for (int n = pl.debut; n < pl.fin; n++) {
+            const sorties::Sortie& l = sorties::table()[n];
+            const bool marche = l.genre == sorties::Genre::monte || l.genre == sorties::Genre::descend;
+            if (marche && (tuile == l.cx || tuile == l.cx2)) return true;
+        }
+        return false;
+    };
     for (int y = y0; y < y1; y += 16) {
         std::printf("%5d ", y);
         for (int x = x0; x < x1; x += 16) {
             const int m = t.mur(x / 8, y / 8);
             char c = m == 0 ? '.' : m == 1 ? '#' : m == 12 ? '~' : m == -1 ? 'O' : m == 2 ? '=' : 'x';
             if (t.tuile(x, y) == 303) c = 'C';
+            if (escalier(t.tuile(x, y))) c = 'S';
+            if (t.tuile(x, y) == 3417) c = 'T';
             if (t.gantsPour(x, y) >= 0) c = 'p';
             for (const carto::Personne& p : t.personnes)
                 if (p.corps.touche(x, y, 16, 16)) c = 'P';

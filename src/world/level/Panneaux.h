@@ -1,0 +1,27 @@
+// The signs and signposts of the lands, caves and houses: where each stands
+// and the text it shows. A sign is read from below; its cell holds the text
+// as its content, and the map leaves floor in front of it.
+#ifndef NIVEAU_PANNEAUX_H
+#define NIVEAU_PANNEAUX_H
+
+#include <vector>
+
+#include "Lieux.h"
+
+namespace niveau {
+
+// The wooden sign the maps lay.
+constexpr int tuilePanneau = 33;
+
+struct Panneau {
+    int zone;
+    Case ou;
+    int texte;
+};
+
+// Every sign of a zone; all of them for zone -1.
+const std::vector<Panneau>& panneaux(int zone = -1);
+
+}  // namespace niveau
+
+#endif
