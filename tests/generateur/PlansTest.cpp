@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,9 +95,10 @@ std::vector<std::string> fautes(const Plan& p) {
                 const regions::Rect b = regions::salleDe(z, 320 * i2, 240 * j2);
                 const bool meme = aire && a.g == b.g && a.h == b.h;
                 const char c = est ? p.murEst(i, j) : p.murSud(i, j);
-                if (meme && c != '=')
+                // 'w': one area all the same, with a wall across it.
+                if (meme && c != '=' && c != 'w')
                     v.push_back(ou(z, 320 * i, 240 * j) + ": the wall " + (est ? "east" : "south") + " is inside an area, not '='");
-                if (!meme && c == '=')
+                if (!meme && (c == '=' || c == 'w'))
                     v.push_back(ou(z, 320 * i, 240 * j) + ": '=' " + (est ? "east" : "south") + " joins rooms of no one area");
             }
         }
@@ -144,43 +146,6 @@ TEST(Plans, EveryDrawnPlanAgreesWithTheRows) {
     RecordProperty("drawn", dessines);
 }
 
-// A room the plan marks for stairs holds a tile of the zone's stairs rows of
-// that kind (up, down or both), and no unmarked room holds one.
-TEST(Plans, EachStairsMarkHoldsItsStairs) {
-    for (int z = donjons::premierDonjon; z <= donjons::dernierDonjon; z++) {
-        const Plan* p = plans::plan(z);
-        if (!p || !p->marqueEscaliers()) continue;
-        std::istringstream in(carteGeneree(z));
-        int w = 0, h = 0;
-        in >> w >> h;
-        const int colonnes = w / 16, lignes = h / 16;
-        std::vector<int> tuiles(colonnes * lignes);
-        for (int k = 0; k < colonnes * lignes; k++) {
-            std::string reste;
-            in >> tuiles[k];
-            std::getline(in, reste);
-        }
-        const sorties::Plage pl = sorties::plage(z);
-        auto genre = [&](int t) {
-            int g = 0;
-            for (int n = pl.debut; n < pl.fin; n++) {
-                const sorties::Sortie& s = sorties::table()[n];
-                if (s.genre == sorties::Genre::monte && (t == s.cx || t == s.cx2)) g |= 1;
-                if (s.genre == sorties::Genre::descend && t == s.cx) g |= 2;
-            }
-            return g;
-        };
-        for (int i = 0; i < p->nx; i++)
-            for (int j = 0; j < p->ny; j++) {
-                int vus = 0;
-                for (int c = 20 * i; c < 20 * i + 20; c++)
-                    for (int r = 15 * j; r < 15 * j + 15; r++) vus |= genre(tuiles[c * lignes + r]);
-                const int voulus = (p->escalier(i, j, true) ? 1 : 0) | (p->escalier(i, j, false) ? 2 : 0);
-                EXPECT_EQ(vus, voulus) << "zone " << z << " room (" << i << ", " << j << ")";
-            }
-    }
-}
-
 // The checks themselves, over small drawings.
 TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
     struct Cas {
@@ -194,6 +159,8 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
         {{"o-#", "|  ", "o o"}, "no room on a side"},
         {{"oxo", "   ", "o o"}, "means nothing"},
         {{"o o", "|+|", "o=o"}, ""},
+        {{"m-d", "w |", "e o"}, ""},
+        {{"owo", "   ", "o o"}, "means nothing"},   // a dividing wall runs east-west only
     };
     for (const Cas& c : cas) {
         Plan p;
@@ -207,6 +174,38 @@ TEST(Plans, ADrawingThatDoesNotReadIsNamed) {
         } else {
             EXPECT_NE(r.find(c.attendu), std::string::npos) << r;
         }
+    }
+}
+
+// Each room a plan names for stairs holds a tile of that way in its map:
+// make-data skips a room with no place the stairs can take.
+TEST(Plans, TheRoomsNamedForStairsHoldThem) {
+    for (int z = donjons::premierDonjon; z <= donjons::dernierDonjon; z++) {
+        const Plan* p = plans::plan(z);
+        if (!p || !p->marqueEscaliers()) continue;
+        std::set<int> monte, descend;
+        const sorties::Plage pl = sorties::plage(z);
+        for (int n = pl.debut; n < pl.fin; n++) {
+            const sorties::Sortie& l = sorties::table()[n];
+            if (l.genre == sorties::Genre::monte) monte.insert(l.cx);
+            if (l.genre == sorties::Genre::descend) descend.insert(l.cx);
+        }
+        std::istringstream carte(carteGeneree(z));
+        int w = 0, h = 0;
+        carte >> w >> h;
+        std::map<std::pair<int, int>, std::set<bool>> vus;   // room -> ways found
+        for (int c = 0; c < w / 16; c++)
+            for (int r = 0; r < h / 16; r++) {
+                int sol = 0, q[4];
+                carte >> sol >> q[0] >> q[1] >> q[2] >> q[3];
+                if (monte.count(sol)) vus[{c / 20, r / 15}].insert(true);
+                if (descend.count(sol)) vus[{c / 20, r / 15}].insert(false);
+            }
+        for (int i = 0; i < p->nx; i++)
+            for (int j = 0; j < p->ny; j++)
+                for (bool m : {true, false})
+                    EXPECT_EQ(p->escalier(i, j, m), vus[std::make_pair(i, j)].count(m) == 1)
+                        << ou(z, 320 * i, 240 * j) << (m ? " up" : " down");
     }
 }
 

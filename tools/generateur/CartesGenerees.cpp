@@ -289,8 +289,14 @@ void salles(Carte& p) {
                     porteVerticale(p, i * salleC, j * salleL, true);
                     porteVerticale(p, i * salleC, (j + 1) * salleL, false);
                 }
-                if (sud == '=') sansMur(p, i, j, false);
+                if (sud == '=' || sud == 'w') sansMur(p, i, j, false);
             }
+        // The walls across areas go last, over the openings: one also closes
+        // the way round the pillar, should the area go on east.
+        for (int i = 0; i < nx; i++)
+            for (int j = 0; j < ny; j++)
+                if (plan->salle(i, j) && plan->murSud(i, j) == 'w')
+                    for (int c = i * salleC + e; c < (i + 1) * salleC + e; c++) p.pose(c, (j + 1) * salleL + e, murs, murPlein);
         return;
     }
     for (int i = 0; i < nx; i++) {
@@ -783,7 +789,10 @@ void tuilesDesRegles(Carte& p) {
     }
     if (z == niveau::zoneAntichambre) posePixel(p, niveau::sondeAntichambre, niveau::fermeeAntichambre, murPlein);
     if (z == niveau::zoneGardien) posePixel(p, niveau::porteGardien, niveau::ouverteGardien, murLibre);
-    if (z == niveau::zoneArene) posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+    if (z == niveau::zoneArene) {
+        posePixel(p, niveau::teleporteurArene, niveau::couvreTeleporteur, murLibre);
+        posePixel(p, niveau::teleporteurVersArene, niveau::teleporteur, murLibre);
+    }
     if (z == niveau::zoneTour) posePixel(p, niveau::teleporteurTour, niveau::teleporteur, murLibre);
 
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())

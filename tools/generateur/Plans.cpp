@@ -83,7 +83,7 @@ std::string verifieDessin(const Plan& p) {
             const bool ok = salle                    ? k != ' '
                             : entre                  ? k == ' ' || k == '+'
                             : l % 2 == 0 ? k == ' ' || k == '-' || k == '=' || estPorte(k)
-                                         : k == ' ' || k == '|' || k == '=' || estPorte(k);
+                                         : k == ' ' || k == '|' || k == '=' || k == 'w' || estPorte(k);
             if (!ok)
                 return z + "line " + std::to_string(l) + " column " + std::to_string(c) + ": '" + std::string(1, k) +
                        "' means nothing there";
@@ -113,6 +113,13 @@ char marque(const Plan& p, const Frontiere& f) {
 const donjons::Plan* etage(int zone, int i, int j) {
     for (const donjons::Plan& e : donjons::plans())
         if (e.zone == zone && i >= e.c0 && i < e.c0 + e.colonnes && j >= e.r0 && j < e.r0 + e.lignes) return &e;
+    // Zones 25 and 28 give each floor a block of rooms, and the page may
+    // leave rooms of a block out (zone 25's arena and the rooms round it):
+    // they stand on the block's floor all the same.
+    if ((zone == 25 || zone == 28) && i >= 0 && j >= 0) {
+        const int bloc = zone == 25 ? 4 : 5;
+        return donjons::plan(zone, 2 - i / bloc - 2 * (j / bloc));
+    }
     return nullptr;
 }
 

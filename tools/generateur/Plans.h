@@ -14,6 +14,8 @@
 // A wall reads:
 //   ' '  shut               '-' or '|'  an opening (side wall or top/bottom wall)
 //   '='  no wall: both rooms belong to one area
+//   'w'  (top/bottom only) both rooms belong to one area, and a wall runs
+//        across its floor a tile below their line, dividing its two halves
 //   'k'  a door a small key opens        'B'  the boss door
 //   'f'  a crack bombs open              's'  a doorway a switch, a torch set or a room event opens
 // Line 2j + 1 puts a ' ' or a '+' between two walls (column 2i + 1); it means nothing.
@@ -66,7 +68,8 @@ char marque(const Plan& p, const Frontiere& f);
 // boss door over a small-key door over a crack over a doorway some other rule opens.
 std::map<std::vector<int>, char> portesDesLignes(int zone);
 
-// The floor whose plan on the dungeon page shows room (i, j); nullptr for none.
+// The floor room (i, j) stands on: the floor whose plan on the dungeon page
+// shows it, or for a room the page leaves out, its block's floor; nullptr for none.
 const donjons::Plan* etage(int zone, int i, int j);
 
 // A first drawing for the zone: the rooms the dungeon page shows, the areas

@@ -67,6 +67,8 @@ constexpr int fermeeGardien = 2886;
 constexpr int zoneArene = 25;
 constexpr Point salleArene = {2880, 0};
 constexpr Point teleporteurArene = {3056, 112};
+// The teleporter of the room above the entrance, which leads into the arena.
+constexpr Point teleporteurVersArene = {720, 1296};
 constexpr int couvreTeleporteur = 3416;
 constexpr int teleporteur = 3417;
 
