@@ -26,7 +26,8 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    // Open grids: the boss is reached without the boss key, seen once the hero holds it beforehand.
+    // Open grids, their boss reached without the boss key: shown since the hero,
+    // opening all he can on his way through Gavo Mine, finds their boss keys first.
     {"Korvash Temple's master falls", Constat::sansVerrou},
     {"the Colosseum's champion falls", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::sansVerrou},
