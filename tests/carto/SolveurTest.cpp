@@ -39,7 +39,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
     {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
     {"Ossith Temple's master falls", Constat::sansVerrou},
     {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
-    //W1
     // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
     // maps do not lay yet; its boss door stands before the arena.
     {"Wenmar Temple's masters fall", Constat::horsDePortee},

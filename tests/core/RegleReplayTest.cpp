@@ -116,16 +116,16 @@ TEST_F(RegleReplay, APotLiftedAndThrownThenASwitchOpensTheWayDown) {
 }
 
 TEST_F(RegleReplay, ALockedDoorOpensWithTheKeyFromTheSlot) {
-    // In room (2880, 240) above the door in its bottom wall.
-    const std::string script = "5 DOWN\n";
-    partie(3032, 400, sud, 1);
-    std::string d = rejoue(script, 80);
-    EXPECT_GT(champ(d, "y"), 470) << "through the door:\n" << d;
+    // In room (2560, 720) below the door in its top wall.
+    const std::string script = "5 UP\n";
+    partie(2712, 790, nord, 1);
+    std::string d = rejoue(script, 120);
+    EXPECT_LT(champ(d, "y"), 700) << "through the door:\n" << d;
     EXPECT_EQ(champ(d, "cles"), 0) << d;
 
-    partie(3032, 400, sud, 0);
-    d = rejoue(script, 80);
-    EXPECT_LE(champ(d, "y"), 440) << "no key, no way:\n" << d;
+    partie(2712, 790, nord, 0);
+    d = rejoue(script, 120);
+    EXPECT_GE(champ(d, "y"), 730) << "no key, no way:\n" << d;
     EXPECT_EQ(champ(d, "cles"), 0) << d;
 }
 

@@ -46,7 +46,7 @@ const std::vector<Interrupteur>& interrupteurs() {
     const int t = tous;
     const Cote sa = Cote::sondeAvant, sp = Cote::sondeApres, ha = Cote::heroAvant, hp = Cote::heroApres;
     static const std::vector<Interrupteur> lignes = {
-        ouvre(15, 0, t, H(9, 45), 5, {9, 9}),
+        ouvre(15, 0, t, H(9, 45), 5, {9, 54}),
         ouvre(15, 320, 0, H(29, 15), 7, {29, 9}),
         ouvre(15, 320, 240, H(49, 45), 6, {49, 24}),
 

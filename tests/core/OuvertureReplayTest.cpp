@@ -1,0 +1,95 @@
+// The opening played through the real frame loop from a new game, one key
+// script per leg (tests/scenarios/ouverture). The legs run back to back in one
+// replay: leg n is played after legs 1 to n - 1, each counted from the frame
+// the one before it ended on, and the dump at its last frame is checked.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace {
+
+using test::champ;
+using test::existe;
+
+struct Etape {
+    const char* fichier;
+    int zone, x, y;   // where the hero stands at the leg's end, give or take 16 pixels
+    int avancement, epee, bouclier;
+    const char* aussi;   // a piece of the dump that must be there too, or ""
+};
+
+const Etape etapes[] = {
+    {"01-grotte.txt", 1, 472, 208, 1, 0, 1, ""},
+    {"02-tibbo.txt", 44, 152, 112, 2, 0, 1, ""},
+    {"03-temple.txt", 15, 792, 920, 2, 0, 1, "\"region\": [640, 720, 960, 960]"},
+    {"04-epee.txt", 15, 2080, 122, 2, 1, 1, "\"region\": [1920, 0, 2240, 240]"},
+};
+
+// The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
+std::string decale(const std::string& texte, int debut, int& fin) {
+    std::istringstream in(texte);
+    std::string ligne, out;
+    fin = debut;
+    while (std::getline(in, ligne)) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        std::istringstream l(ligne);
+        int f = 0;
+        l >> f;
+        std::string reste;
+        std::getline(l, reste);
+        out += std::to_string(debut + f) + reste + "\n";
+        if (debut + f > fin) fin = debut + f;
+    }
+    return out;
+}
+
+class OuvertureReplay : public testing::TestWithParam<int> {};
+
+TEST_P(OuvertureReplay, TheLegEndsWhereTheNextOneStarts) {
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    if (!existe(replay)) GTEST_SKIP() << "no replay program";
+    if (!existe(test::dossierDonnees() + "/data/map/carte29.map")) GTEST_SKIP() << "no generated maps";
+    const std::string tmp = test::dossierTemporaire();
+    // A copy, so that no slot another test left in the data makes this a loaded game.
+    ASSERT_EQ(test::lance("cp -r '" + test::dossierDonnees() + "' '" + tmp + "/run' && rm -f '" + tmp +
+                          "/run/data/save/ryn'*.dat"),
+              0);
+
+    const int n = GetParam();
+    std::string script;
+    int fin = 0;
+    for (int k = 0; k <= n; k++) {
+        const std::string leg = test::litFichier(std::string(JEU_SCENARIOS) + "/ouverture/" + etapes[k].fichier);
+        ASSERT_FALSE(leg.empty()) << etapes[k].fichier;
+        script += decale(leg, fin, fin);
+    }
+    test::ecritFichier(tmp + "/script.txt", script);
+    ASSERT_EQ(test::lance(replay + " --dir '" + tmp + "/run' --start-game 1 --frames " + std::to_string(fin) +
+                          " --script '" + tmp + "/script.txt' --dump '" + tmp + "/fin.json' > /dev/null 2>&1"),
+              0);
+    const std::string d = test::litFichier(tmp + "/fin.json");
+    const Etape& e = etapes[n];
+    SCOPED_TRACE(e.fichier);
+    EXPECT_EQ(champ(d, "zone"), e.zone) << d;
+    EXPECT_NEAR(champ(d, "x"), e.x, 16) << d;
+    EXPECT_NEAR(champ(d, "y"), e.y, 16) << d;
+    EXPECT_EQ(champ(d, "avancement"), e.avancement) << d;
+    EXPECT_EQ(champ(d, "epee"), e.epee) << d;
+    EXPECT_EQ(champ(d, "bouclier"), e.bouclier) << d;
+    EXPECT_GT(champ(d, "vie"), 0) << d;
+    // The next leg starts in play: no text open, no transition under way.
+    EXPECT_NE(d.find("\"flags\": {\"stop\": false, \"transition\": false, \"menu\": false, \"text\": false}"),
+              std::string::npos)
+        << d;
+    if (*e.aussi) {
+        EXPECT_NE(d.find(e.aussi), std::string::npos) << e.aussi << "\n" << d;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jambes, OuvertureReplay, testing::Range(0, (int)(sizeof etapes / sizeof etapes[0])));
+
+}  // namespace
