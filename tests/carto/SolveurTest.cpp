@@ -26,19 +26,7 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    // Open grids, their boss reached without the boss key: shown since the hero,
-    // opening all he can on his way through Gavo Mine, finds their boss keys first.
-    {"Korvash Temple's master falls", Constat::sansVerrou},
-    {"the Colosseum's champion falls", Constat::sansVerrou},
-    {"Quillmere Temple's masters fall", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
-    {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
-    {"Ilvara Temple's master falls", Constat::horsDePortee},
-    {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
-    {"Teyl Temple's master falls", Constat::sansVerrou},
-    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"Ossith Temple's master falls", Constat::sansVerrou},
-    {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
     // maps do not lay yet; its boss door stands before the arena.
     {"Wenmar Temple's masters fall", Constat::horsDePortee},
@@ -48,7 +36,6 @@ const std::vector<std::pair<std::string, Constat>> enAttente = {
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {

@@ -421,9 +421,13 @@ bool Solveur::ouvre(Marche& m) {
                 case Geste::salle:
                     combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
                     j->testAnim();
-                    // The key the fight leaves where the last enemy fell.
+                    // The key the fight leaves where the last enemy fell; the
+                    // keys lying in other rooms wait for the hero to walk there.
                     for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
-                        if (o->getType() == objCle && o->getVie() != 0) j->testRamasse(o->getX(), o->getY(), 16, 20);
+                        if (o->getType() == objCle && o->getVie() != 0 && o->getX() >= monde->regionValue(0) &&
+                            o->getX() < monde->regionValue(2) && o->getY() >= monde->regionValue(1) &&
+                            o->getY() < monde->regionValue(3))
+                            j->testRamasse(o->getX(), o->getY(), 16, 20);
                     break;
             }
             session.fermeTextes();

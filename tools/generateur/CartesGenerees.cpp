@@ -781,8 +781,10 @@ void couvre(Carte& p, const niveau::Bloc& b, int mur) {
 // Every cell a rule of the zone reads: probes, switches, torches, cracks.
 void tuilesDesRegles(Carte& p) {
     const int z = p.zone;
+    // The torch switch's side door stands open while both torches are out,
+    // as they are at first: its probe shows no shut door.
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes())
-        if (r.zone == z) posePixel(p, r.sonde, r.fermee, murPlein);
+        if (r.zone == z && !(r.genre == niveau::Ouverture::bascule && r.n == 0)) posePixel(p, r.sonde, r.fermee, murPlein);
     if (const niveau::SalleBoss* s = niveau::salleBoss(z)) {
         posePixel(p, s->porte, s->ouverte, murLibre);
         if (s->sortie != niveau::Sortie::aucune) posePixel(p, s->sondeSortie, s->sortieFermee, murPlein);
