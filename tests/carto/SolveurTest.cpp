@@ -26,10 +26,7 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
     {"Quillmere Temple's masters fall", Constat::rienDonne},
-    {"the Haunted Mansion's master falls", Constat::sansVerrou},
-    {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
     // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
     // maps do not lay yet; its boss door stands before the arena.
     {"Wenmar Temple's masters fall", Constat::horsDePortee},

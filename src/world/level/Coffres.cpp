@@ -27,12 +27,12 @@ const std::vector<Coffre> table = {
     {15, 130, 7, nonNul(Lu::epee, 0), 131, 0, false, false},
     // Zone 16
     {16, 28, 6, cleEue(1, cleCarte), texteCarte, 0, false, false},
-    {16, 108, 6, cleEue(1, cleBoussole), texteBoussole, 0, false, false},
+    {16, 108, 21, cleEue(1, cleBoussole), texteBoussole, 0, false, false},
     {16, 248, 33, cleEue(1, cleBoss), texteCleBoss, 0, false, false},
     // Zone 17
     {17, 88, 6, cleEue(2, cleCarte), texteCarte, 0, false, false},
     {17, 108, 6, cleEue(2, cleBoussole), texteBoussole, 0, false, false},
-    {17, 48, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
+    {17, 88, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
     {17, 48, 51, coffreFait(2, 17), textePetiteCle, 0, false, false},
     {17, 88, 51, coffreFait(2, 18), textePetiteCle, 0, false, false},
     {17, 148, 96, coffreFait(2, 19), textePetiteCle, 0, false, false},
