@@ -118,3 +118,12 @@ TEST(CartesGenerees, SameTextEveryTimeAndNothingOutsideTheZones) {
     EXPECT_EQ(carteGeneree(0), "");
     EXPECT_EQ(carteGeneree(72), "");
 }
+
+// Where four rooms of one area meet no corner of wall stands: the hole
+// puzzle's enemy starts at one such corner in zone 25 and must be free to move.
+TEST_F(CartesGenereesTest, TheRoomsOfAnAreaMeetWithNoCornerBetweenThem) {
+    jeu->setZone(25);
+    monde->chargeMap(25);
+    for (int c = 38; c <= 41; c++)
+        for (int r = 103; r <= 106; r++) EXPECT_TRUE(libre(c, r)) << c << "," << r;   // (624, 1664)
+}
