@@ -26,28 +26,14 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    {"Heskel Temple's chest gives the gloves", Constat::sansVerrou},
-    {"the Haunted Mansion's captive gives the bow", Constat::sansVerrou},
-    {"Quillmere Temple's masters fall", Constat::rienDonne},
-    {"Ilvara Temple's chest gives the coat of mail", Constat::horsDePortee},
-    {"Ilvara Temple's master falls", Constat::horsDePortee},
-    {"Ilvara Temple's graal, the fifth", Constat::horsDePortee},
-    {"the Haunted Mansion's master falls", Constat::sansVerrou},
-    {"the mayor's daughter names the old adventurer", Constat::sansVerrou},
-    {"Teyl Temple's master falls", Constat::sansVerrou},
-    {"Teyl Temple's fairy strengthens the sword", Constat::sansVerrou},
-    {"Ossith Temple's master falls", Constat::sansVerrou},
-    {"Ossith Temple's fairy strengthens the sword", Constat::sansVerrou},
     // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
     // maps do not lay yet; its boss door stands before the arena.
     {"Wenmar Temple's masters fall", Constat::horsDePortee},
     {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
-    {"the mountain beyond the last cave", Constat::sansVerrou},
 };
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
 const std::vector<std::vector<int>> coincesEnAttente = {
-    {24, 3846, 568}, {24, 3846, 576}, {19, 2712, 250}, {19, 2720, 250},
 };
 
 TEST(Solveur, TheRoadFromANewGameToTheEnding) {

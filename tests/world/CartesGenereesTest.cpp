@@ -1,6 +1,7 @@
 #include "Cellules.h"
 #include "MondeFixture.h"
 #include "Plans.h"
+#include "Sorties.h"
 #include "level/Passages.h"
 
 namespace {
@@ -21,6 +22,20 @@ class CartesGenereesTest : public MondeTest {
             const bool cote = p.type == niveau::passagePorteV || p.type == niveau::passageFissureV;
             if (cote == aDroite && p.c / 20 == (aDroite ? 1 : 0) && p.r / 15 == (aDroite ? 0 : 1)) return true;
         }
+        return false;
+    }
+    // Room (i, j) of the loaded zone holds a tile of one of its stairs rows of that way.
+    bool escalierDans(int zone, int i, int j, bool monte) {
+        const sorties::Plage pl = sorties::plage(zone);
+        for (int c = 20 * i; c < 20 * (i + 1); c++)
+            for (int r = 15 * j; r < 15 * (j + 1); r++)
+                for (int n = pl.debut; n < pl.fin; n++) {
+                    const sorties::Sortie& s = sorties::table()[n];
+                    const int t = monde->motifValue(16 * c, 16 * r);
+                    if (s.genre == (monte ? sorties::Genre::monte : sorties::Genre::descend) &&
+                        (t == s.cx || (s.cx2 > 0 && t == s.cx2)))
+                        return true;
+                }
         return false;
     }
 };
@@ -45,20 +60,34 @@ TEST_F(CartesGenereesTest, EveryZoneAgreesWithTheCellTables) {
         }
         if (z >= 15) {
             // Indoors: walled rooms that open onto each neighbour, but where a
-            // rule's door or crack stands shut in that wall; a dungeon's drawn
-            // plan says for itself which walls open.
+            // rule's door or crack stands shut in that wall; a drawn plan says
+            // which rooms exist and which walls open.
+            const plans::Plan* plan = plans::plan(z);
+            auto ouvert = [](char c) { return c == '-' || c == '|' || c == '='; };
             EXPECT_FALSE(libre(0, 0));
-            EXPECT_TRUE(libre(5, 5));
-            const bool grille = !plans::plan(z);
-            if (grille && monde->getLargeur() > 320) {
-                EXPECT_EQ(libre(19, 7) && libre(20, 7), !porteDeRegle(z, true));
+            EXPECT_EQ(libre(5, 5), !plan || plan->salle(0, 0));
+            if (monde->getLargeur() > 320) {
+                EXPECT_EQ(libre(19, 7) && libre(20, 7), plan ? ouvert(plan->murEst(0, 0)) : !porteDeRegle(z, true));
             }
-            if (grille && monde->getHauteur() > 240) {
-                EXPECT_EQ(libre(9, 14) && libre(10, 15), !porteDeRegle(z, false));
+            if (monde->getHauteur() > 240) {
+                EXPECT_EQ(libre(9, 14) && libre(10, 15), plan ? ouvert(plan->murSud(0, 0)) : !porteDeRegle(z, false));
             }
-            EXPECT_FALSE(libre(5, 14));
+            // A plan may join the first room to the one below into one area.
+            if (!plan || plan->murSud(0, 0) != '=') {
+                EXPECT_FALSE(libre(5, 14));
+            }
             const int bas = monde->getHauteur() / 16 - 1;
             EXPECT_EQ(libre(9, bas) && libre(10, bas), z >= 29) << "caves and houses open at the bottom";
+        }
+        // Each room a plan marks for stairs has them.
+        if (const plans::Plan* p = z >= 15 ? plans::plan(z) : nullptr) {
+            for (int i = 0; i < p->nx; i++)
+                for (int j = 0; j < p->ny; j++)
+                    for (bool monte : {true, false}) {
+                        if (!p->escalier(i, j, monte)) continue;
+                        EXPECT_TRUE(escalierDans(z, i, j, monte))
+                            << "room (" << i << ", " << j << ") marked for stairs " << (monte ? "up" : "down");
+                    }
         }
     }
 }
@@ -88,4 +117,13 @@ TEST(CartesGenerees, SameTextEveryTimeAndNothingOutsideTheZones) {
     EXPECT_EQ(carteGeneree(29), carteGeneree(29));
     EXPECT_EQ(carteGeneree(0), "");
     EXPECT_EQ(carteGeneree(72), "");
+}
+
+// Where four rooms of one area meet no corner of wall stands: the hole
+// puzzle's enemy starts at one such corner in zone 25 and must be free to move.
+TEST_F(CartesGenereesTest, TheRoomsOfAnAreaMeetWithNoCornerBetweenThem) {
+    jeu->setZone(25);
+    monde->chargeMap(25);
+    for (int c = 38; c <= 41; c++)
+        for (int r = 103; r <= 106; r++) EXPECT_TRUE(libre(c, r)) << c << "," << r;   // (624, 1664)
 }

@@ -52,8 +52,8 @@ const std::vector<Etape>& route() {
          {avancementAuMoins(9)}},
         {"Gavo Mine: the second captive hands a key", 16, A::parler, 41, 2960, 288, 135, {}, {coffre(1, 26)}, {}},
         {"Gavo Mine: the third captive hands a key", 16, A::parler, 42, 3104, 976, 135, {}, {coffre(1, 27)}, {}},
-        {"the miners' chief gives the bomb bag", 16, A::parler, 43, 3992, 1008, 145, {}, {bombes}, {}},
         {"Gavo Mine's master falls", 16, A::vaincre, 60, 3975, 1240, 0, {}, {coeur(1)}, {cleBoss(16)}},
+        {"the miners' chief gives the bomb bag", 16, A::parler, 43, 3992, 1008, 145, {}, {bombes}, {}},
 
         // ---- Heskel Temple -----------------------------------------------------------
         {"Heskel Temple's chest gives the gloves", 17, A::coffre, 0, 70, 6, 147, {}, {objet(invGants)}, {bombes}},
@@ -71,8 +71,9 @@ const std::vector<Etape>& route() {
         {"the road's guard steps aside", 7, A::scene, 46, 253, 227, 0, {avancement(14)}, {avancementAuMoins(15)}, {}},
 
         // ---- the Haunted Mansion, first visit, away from its master's room -------
+        // The road's guard stands aside from progress 14 on.
         {"the Haunted Mansion's captive gives the bow", 18, A::parler, 44, 2400, 736, 151, {sansObjet(invArc)},
-         {objet(invArc, 2)}, {avancementAuMoins(15)}},
+         {objet(invArc, 2)}, {avancementAuMoins(14)}},
 
         // ---- Korvash, the Colosseum, Quillmere, Ilvara ------------------------------
         {"Korvash Temple's chest gives the hammer", 19, A::coffre, 0, 170, 17, 156, {}, {objet(invMarteau)}, {}},

@@ -341,7 +341,7 @@ std::vector<int> Solveur::combat(int g, int h, int d, int b) {
     std::vector<int> fermes;
     const std::vector<int> coups = attaques(etat());
     for (int tour = 0; tour < 40; tour++) {
-        bool vivant = false;
+        bool vivant = false, touche = false;
         const int vidages = j->getVidages();
         for (Ennemi* en = j->getListeEnnemis()->getSuivant(); en && j->getVidages() == vidages; en = en->getSuivant()) {
             if (en->getVie() <= 0 || en->getX() >= d || en->getX() + en->getW() <= g || en->getY() >= b ||
@@ -354,7 +354,9 @@ std::vector<int> Solveur::combat(int g, int h, int d, int b) {
                 const int cx = en->getX() + (z ? z->x + z->w / 2 : en->getW() / 2);
                 const int cy = en->getY() + (z ? z->y + z->h / 2 : en->getH() / 2);
                 en->setInvincible(0);
+                const int avant = en->getVie();
                 j->tueEnnemi(cx, cy, c, 999, nord);
+                touche = touche || en->getVie() != avant;
                 break;
             }
             if (j->getVidages() != vidages) break;
@@ -364,9 +366,16 @@ std::vector<int> Solveur::combat(int g, int h, int d, int b) {
             if (en->getVie() > 0 && en->getEnnId() == 50 && heros->hasObjet(invMasque) >= 2)
                 heros->setVrak(!heros->getVrak());
         }
-        const std::vector<int> v = session.fermeTextes();
+        std::vector<int> v = session.fermeTextes();
         fermes.insert(fermes.end(), v.begin(), v.end());
         if (!vivant) break;
+        if (!touche && j->getVidages() == vidages) {
+            // Nothing could be hurt yet (a master still rising, a part still
+            // asleep): let the fight go on a while, the hero kept alive.
+            v = session.joue(30);
+            fermes.insert(fermes.end(), v.begin(), v.end());
+            heros->setVie(heros->getVieMax());
+        }
     }
     heros->setVrak(false);
     return fermes;
@@ -421,9 +430,13 @@ bool Solveur::ouvre(Marche& m) {
                 case Geste::salle:
                     combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
                     j->testAnim();
-                    // The key the fight leaves where the last enemy fell.
+                    // The key the fight leaves where the last enemy fell; the
+                    // keys lying in other rooms wait for the hero to walk there.
                     for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
-                        if (o->getType() == objCle && o->getVie() != 0) j->testRamasse(o->getX(), o->getY(), 16, 20);
+                        if (o->getType() == objCle && o->getVie() != 0 && o->getX() >= monde->regionValue(0) &&
+                            o->getX() < monde->regionValue(2) && o->getY() >= monde->regionValue(1) &&
+                            o->getY() < monde->regionValue(3))
+                            j->testRamasse(o->getX(), o->getY(), 16, 20);
                     break;
             }
             session.fermeTextes();
@@ -502,7 +515,8 @@ bool Solveur::atteintSans(const Etape& e, const Borne& b, const Etat& avant) {
     session.sous(sans, [&] {
         Atlas frais(session);
         Marche m(frais, sans, restent);
-        atteint = m.jusqua(ici, e.zone, but);
+        // From where a new game starts: where the hero stands now may already lie past the gate.
+        atteint = m.jusqua({depart, departX, departY}, e.zone, but);
     });
     return atteint;
 }

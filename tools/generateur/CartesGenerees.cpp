@@ -291,6 +291,15 @@ void salles(Carte& p) {
                 }
                 if (sud == '=' || sud == 'w') sansMur(p, i, j, false);
             }
+        // Where four rooms of one area meet, the corner of their walls goes too.
+        auto joint = [](char c) { return c == '=' || c == 'w'; };
+        for (int i = 0; i + 1 < nx; i++)
+            for (int j = 0; j + 1 < ny; j++)
+                if (plan->salle(i, j) && plan->salle(i + 1, j) && plan->salle(i, j + 1) && plan->salle(i + 1, j + 1) &&
+                    plan->murEst(i, j) == '=' && plan->murEst(i, j + 1) == '=' && joint(plan->murSud(i, j)) &&
+                    joint(plan->murSud(i + 1, j)))
+                    for (int c = (i + 1) * salleC - e; c < (i + 1) * salleC + e; c++)
+                        for (int r = (j + 1) * salleL - e; r < (j + 1) * salleL + e; r++) p.pose(c, r, sol, murLibre);
         // The walls across areas go last, over the openings: one also closes
         // the way round the pillar, should the area go on east.
         for (int i = 0; i < nx; i++)
@@ -781,8 +790,10 @@ void couvre(Carte& p, const niveau::Bloc& b, int mur) {
 // Every cell a rule of the zone reads: probes, switches, torches, cracks.
 void tuilesDesRegles(Carte& p) {
     const int z = p.zone;
+    // The torch switch's side door stands open while both torches are out,
+    // as they are at first: its probe shows no shut door.
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes())
-        if (r.zone == z) posePixel(p, r.sonde, r.fermee, murPlein);
+        if (r.zone == z && !(r.genre == niveau::Ouverture::bascule && r.n == 0)) posePixel(p, r.sonde, r.fermee, murPlein);
     if (const niveau::SalleBoss* s = niveau::salleBoss(z)) {
         posePixel(p, s->porte, s->ouverte, murLibre);
         if (s->sortie != niveau::Sortie::aucune) posePixel(p, s->sondeSortie, s->sortieFermee, murPlein);

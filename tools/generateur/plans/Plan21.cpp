@@ -2,7 +2,23 @@
 
 namespace plans {
 
-// No plan drawn yet: every room opens on every neighbour.
-std::vector<std::string> dessin21() { return {}; }
+// Quillmere Temple. Upper floor: the entrance rooms and the stairs down;
+// then a door north into the middle area and another into the area above,
+// with the boss key, the last key of the floor and the map. Middle floor: the
+// area by the stairs holds three keys; a side door leads to the west rooms
+// and their key, two doors in a row to the stairs down. Lower floor: the
+// stairs' area, the flippers' room below the boss door, and behind the graal
+// room's door the west areas with the last key and the last door.
+std::vector<std::string> dessin21() {
+    return {
+        "ososo o-o oso-o-o o o=oko o-o",
+        "| s     | |     s s = = s =  ",
+        "o-o=o=o-o oko=o=o o o=o o oso",
+        "    k   s | = = = |   s | |  ",
+        "o-o=o=o d o o=o=o-m o=o o o=o",
+        "|   k   s |   |   s k s B = =",
+        "o-oso-o-o oso okokd o=o o-o=m",
+    };
+}
 
 }  // namespace plans
