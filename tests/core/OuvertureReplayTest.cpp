@@ -29,6 +29,7 @@ const Etape etapes[] = {
     {"04-epee.txt", 15, 2080, 122, 2, 1, 1, "\"region\": [1920, 0, 2240, 240]"},
     {"05-cle.txt", 15, 3008, 104, 2, 1, 1, "\"clesDonjons\": [[0, 0, 0, 1]"},
     {"06-retour.txt", 15, 1756, 400, 2, 1, 1, "\"region\": [1600, 240, 1920, 480]"},
+    {"07-pieges.txt", 15, 1958, 584, 2, 1, 1, "\"region\": [1920, 480, 2560, 720]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
