@@ -27,6 +27,9 @@ const Etape etapes[] = {
     {"02-tibbo.txt", 44, 152, 112, 2, 0, 1, ""},
     {"03-temple.txt", 15, 792, 920, 2, 0, 1, "\"region\": [640, 720, 960, 960]"},
     {"04-epee.txt", 15, 2080, 122, 2, 1, 1, "\"region\": [1920, 0, 2240, 240]"},
+    {"05-cle.txt", 15, 3008, 104, 2, 1, 1, "\"clesDonjons\": [[0, 0, 0, 1]"},
+    {"06-retour.txt", 15, 1756, 400, 2, 1, 1, "\"region\": [1600, 240, 1920, 480]"},
+    {"07-pieges.txt", 15, 1958, 584, 2, 1, 1, "\"region\": [1920, 480, 2560, 720]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
