@@ -11,19 +11,8 @@
 namespace {
 
 using test::champ;
+using test::entrees;
 using test::existe;
-
-// The entries of one entity list of the dump.
-int entrees(const std::string& json, const std::string& liste) {
-    const std::string::size_type debut = json.find("\"" + liste + "\": [");
-    if (debut == std::string::npos) return -1;
-    const std::string::size_type fin = json.find(']', debut);
-    int n = 0;
-    for (std::string::size_type p = json.find("\"type\"", debut); p != std::string::npos && p < fin;
-         p = json.find("\"type\"", p + 1))
-        n++;
-    return n;
-}
 
 TEST(ZoneReplay, DeLaGrotte29AuPays1) {
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";

@@ -41,6 +41,17 @@ int champ(const std::string& json, const std::string& nom) {
     return -1;
 }
 
+int entrees(const std::string& json, const std::string& liste) {
+    const std::string::size_type debut = json.find("\"" + liste + "\": [");
+    if (debut == std::string::npos) return -1;
+    const std::string::size_type fin = json.find(']', debut);
+    int n = 0;
+    for (std::string::size_type p = json.find("\"type\"", debut); p != std::string::npos && p < fin;
+         p = json.find("\"type\"", p + 1))
+        n++;
+    return n;
+}
+
 std::string dossierDonnees() {
     const char* d = std::getenv("JEU_TEST_DATA");
     return d ? d : JEU_TEST_DATA;

@@ -23,6 +23,8 @@ int lance(const std::string& commande);
 bool existe(const std::string& chemin);
 // In a replay dump: the first field of that name holding a number; -1 when none.
 int champ(const std::string& json, const std::string& nom);
+// In a replay dump: how many entries one entity list holds; -1 without the list.
+int entrees(const std::string& json, const std::string& liste);
 
 // Changes the working directory for the life of the guard.
 class DansDossier {

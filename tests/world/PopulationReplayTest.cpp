@@ -6,39 +6,14 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "TestSupport.h"
 
-namespace {
-
-bool existe(const std::string& chemin) {
-    struct stat st;
-    return stat(chemin.c_str(), &st) == 0;
-}
-
-int champ(const std::string& json, const std::string& nom) {
-    const std::string cle = "\"" + nom + "\": ";
-    const std::string::size_type p = json.find(cle);
-    return p == std::string::npos ? -1 : std::atoi(json.c_str() + p + cle.size());
-}
-
-// The entries of one entity list of the dump.
-int combien(const std::string& json, const std::string& liste) {
-    const std::string::size_type debut = json.find("\"" + liste + "\": [");
-    if (debut == std::string::npos) return -1;
-    const std::string::size_type fin = json.find(']', debut);
-    int n = 0;
-    for (std::string::size_type p = json.find("\"type\"", debut); p != std::string::npos && p < fin;
-         p = json.find("\"type\"", p + 1))
-        n++;
-    return n;
-}
-
-}  // namespace
+using test::champ;
+using test::existe;
 
 TEST(PopulationReplay, TheFirstDungeonEnteredAtItsDoor) {
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
@@ -73,8 +48,8 @@ TEST(PopulationReplay, TheFirstDungeonEnteredAtItsDoor) {
               0);
     const std::string etat = test::litFichier(tmp + "/etat.json");
     ASSERT_EQ(champ(etat, "zone"), 15) << etat;
-    EXPECT_EQ(combien(etat, "ennemis"), 39) << "33 enemies, the boss, three minions and two barriers";
-    EXPECT_EQ(combien(etat, "objets"), 23) << "the graal and 22 refills";
+    EXPECT_EQ(test::entrees(etat, "ennemis"), 39) << "33 enemies, the boss, three minions and two barriers";
+    EXPECT_EQ(test::entrees(etat, "objets"), 23) << "the graal and 22 refills";
     EXPECT_NE(etat.find("{\"type\": 57, \"x\": 1416, \"y\": 280"), std::string::npos) << "the boss in its room";
     std::filesystem::remove_all(tmp);
 }
