@@ -512,13 +512,14 @@ bool Solveur::atteintSans(const Etape& e, const Borne& b, const Etat& avant) {
     }
     const std::function<bool(int, int)> but = critere(e);
     bool atteint = false;
-    session.sous(sans, [&] {
+    // A check that cannot be made is not a gate that holds.
+    const bool fait = session.sous(sans, [&] {
         Atlas frais(session);
         Marche m(frais, sans, restent);
         // From where a new game starts: where the hero stands now may already lie past the gate.
         atteint = m.jusqua({depart, departX, departY}, e.zone, but);
     });
-    return atteint;
+    return atteint || !fait;
 }
 
 std::vector<Rapport> Solveur::parcourt() {

@@ -1,6 +1,7 @@
 #include "Terrain.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,17 +106,20 @@ Session::~Session() {
 
 Joueur* Session::joueur() { return p.jeu->getJoueur(); }
 
-void Session::sous(const Etat& e, const std::function<void()>& f) {
+bool Session::sous(const Etat& e, const std::function<void()>& f) {
     // The game's own slot carries every record both ways: the slot of the
     // game started in the constructor.
     const std::string slot = "data/save/ryn1.dat";
     Joueur* j = joueur();
     const Etat vrai = Etat::de(j);
-    if (!j->save()) return;
+    if (!j->save()) return false;
     std::ifstream in(slot, std::ios::binary);
     const std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     sauvegarde::Enregistrement r;
-    if (sauvegarde::lit(octets, r)) return;
+    if (const char* refus = sauvegarde::lit(octets, r)) {
+        std::fprintf(stderr, "%s: %s\n", slot.c_str(), refus);
+        return false;
+    }
     for (int i = 0; i < 15; i++) r.objet[i] = e.objets[i];
     r.epee = e.epee;
     r.bouclier = e.bouclier;
@@ -141,6 +145,7 @@ void Session::sous(const Etat& e, const std::function<void()>& f) {
     j->setAvancement(vrai.avancement);
     for (int i = 0; i < 3; i++)
         if (vrai.melodies[i] != Etat::de(j).melodies[i]) j->setMelodie(i, vrai.melodies[i]);
+    return true;
 }
 
 void Session::entre(int zone, int x, int y, Direction d) {

@@ -103,8 +103,9 @@ class Session {
     // Runs n frames of play with no key held, closing the texts that open.
     std::vector<int> joue(int n);
     // Runs f with the live hero's records replaced by e (what the zones
-    // load with), then puts his own records back.
-    void sous(const Etat& e, const std::function<void()>& f);
+    // load with), then puts his own records back. False, f not run, when
+    // his records could not be carried.
+    bool sous(const Etat& e, const std::function<void()>& f);
     // Grows with each zone loaded.
     int chargements() const { return nChargements; }
 
