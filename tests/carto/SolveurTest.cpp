@@ -26,10 +26,6 @@ bool existe(const std::string& chemin) {
 
 // What the solver still reports while the layouts are open grids.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
-    // maps do not lay yet; its boss door stands before the arena.
-    {"Wenmar Temple's masters fall", Constat::horsDePortee},
-    {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
 };
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.
