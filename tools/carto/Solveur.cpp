@@ -9,6 +9,7 @@
 
 #include "Attaques.h"
 #include "Ennemi.h"
+#include "Fosse.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -26,17 +27,6 @@ const int depart = 29, departX = 152, departY = 72;
 const int coffreFerme = 303;
 const int premiereCle = 132, derniereCle = 135;   // map, compass, boss key, small key
 const int imagesScene = 3000;
-const int ennemiDesTrous = 72;   // the enemy the rules carry on through the holes
-const int recul = 16;            // how far a blow knocks an enemy back
-const int versX[4] = {0, 0, -1, 1}, versY[4] = {-1, 1, 0, 0};   // by Direction
-
-// Whether every 8 x 8 cell under the 16 x 16 box at (x, y) has wall code m.
-bool partout(const Terrain& t, int x, int y, int m) {
-    for (int qx = x / 8; qx <= (x + 15) / 8; qx++)
-        for (int qy = y / 8; qy <= (y + 15) / 8; qy++)
-            if (t.mur(qx, qy) != m) return false;
-    return true;
-}
 
 // Where the action key reads for a hero at (x, y) facing d.
 void sonde(int x, int y, Direction d, int& px, int& py) {
@@ -321,24 +311,12 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::cle, x, y, sud, c.x, c.y, 0});
         return false;
     }, ou);
-    // The hole puzzle's enemy, led to a pit's edge and struck into it: the
-    // hero behind it, its base box on floor in front of him, the pit one
-    // knock-back further on. Its cell is the pit's.
+    // The hole puzzle's enemy, knocked into a pit; the cell acted on is the pit's.
     for (const Bete& b : t.betes) {
-        if (!donjon || b.id != ennemiDesTrous) continue;
-        const Salle r = t.salle(b.x, b.y);
-        bool trouve = false;
-        for (int x = r.g; x < r.d && !trouve; x += 8)
-            for (int y = r.h; y < r.b && !trouve; y += 8)
-                for (int k = 0; k < 4 && !trouve && m.vu(z, x, y); k++) {
-                    const int ex = x + recul * versX[k], ey = y + 8 + recul * versY[k];
-                    const int fx = ex + recul * versX[k], fy = ey + recul * versY[k];
-                    if (!r.dans(fx, fy) || !r.dans(fx + 15, fy + 15) || !partout(t, ex, ey, murLibre) ||
-                        !partout(t, fx, fy, murVide))
-                        continue;
-                    trouve = true;
-                    if (prend(fx + 8, fy + 8)) v.push_back({Geste::trou, x, y, (Direction)k, fx + 8, fy + 8, attaqueEpee});
-                }
+        Coup c{};
+        if (donjon && b.id == ennemiDesTrous && bordDeFosse(t, m, t.salle(b.x, b.y), c) &&
+            prend(c.fx + 8, c.fy + 8))
+            v.push_back({Geste::trou, c.x, c.y, c.d, c.fx + 8, c.fy + 8, attaqueEpee});
     }
     // Rooms whose door opens once their enemies are beaten.
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
@@ -458,18 +436,7 @@ bool Solveur::ouvre(Marche& m) {
                     j->testRamasse(g.x, g.y + 8, 16, 16);
                     break;
                 case Geste::trou:
-                    for (Ennemi* en = j->getListeEnnemis()->getSuivant(); en; en = en->getSuivant()) {
-                        if (en->getVie() <= 0 || en->getEnnId() != ennemiDesTrous || !r.dans(en->getX(), en->getY()))
-                            continue;
-                        // Led in front of the hero, then struck toward the pit.
-                        SDL_Rect* base = en->getZoneBase()->getZone();
-                        en->setX(g.x + recul * versX[g.d] - base->x);
-                        en->setY(g.y + 8 + recul * versY[g.d] - base->y);
-                        en->setInvincible(0);
-                        SDL_Rect* v = en->getZonesVulnerables() ? en->getZonesVulnerables()->getZone() : base;
-                        j->tueEnnemi(en->getX() + v->x + v->w / 2, en->getY() + v->y + v->h / 2, g.attaque, 1, g.d);
-                        break;
-                    }
+                    frappeVersFosse(j, ennemiDesTrous, r, {g.x, g.y, g.d, g.cx - 8, g.cy - 8}, g.attaque);
                     break;
                 case Geste::salle:
                     combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));
