@@ -3,8 +3,7 @@
 // Wenmar Temple, which carry the enemy on to its next room.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <string>
 
 #include "Ennemi.h"
@@ -16,6 +15,8 @@
 namespace {
 
 using namespace carto;
+using test::champ;
+using test::existe;
 
 // One 320 x 240 room of zone 12 (no row fires there), all floor.
 Terrain salle() {
@@ -73,11 +74,6 @@ TEST(Fosse, TheHeroStandsWhereOneBlowSendsTheEnemyIntoThePit) {
     }
 }
 
-bool existe(const std::string& chemin) {
-    struct stat st;
-    return stat(chemin.c_str(), &st) == 0;
-}
-
 // The living puzzle enemy, or nullptr.
 Ennemi* ennemi(Jeu* j) {
     for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
@@ -123,6 +119,31 @@ TEST(Fosse, EachOfWenmarTemplesPitsTakesThePuzzleOnAStep) {
             EXPECT_EQ(suivant->getY(), e.suite[1]) << n;
         }
     }
+}
+
+// In play: the hero walks into floor 1's pit, lands in the pocket of the
+// entrance area's upper half, and its walls hold him north and east, away
+// from the boss room's doorway.
+TEST(Fosse, TheFallFromFloorOneLandsInAPocketOffTheBossRoom) {
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    const std::string donnees = test::dossierDonnees() + "/data/";
+    if (!existe(replay)) GTEST_SKIP() << "no replay program";
+    if (!existe(donnees + "map/carte25.map")) GTEST_SKIP() << "no generated maps";
+
+    const std::string tmp = test::dossierDeJeu();
+    ASSERT_NE(tmp, "");
+    // Above the pit of room (6, 2), the puzzle done: its enemy stands nowhere.
+    ASSERT_TRUE(test::sauvePartie(tmp, 25, 1952, 600, sud, [](Joueur* j) { j->setCoffre(10, 20, 5); }));
+    // The temple's name closes, he walks down into the pit, then up and east against the walls.
+    test::ecritFichier(tmp + "/script.txt", "32 RETURN\n33\n36 RETURN\n37\n60 DOWN\n160 UP\n260 RIGHT\n360\n");
+    ASSERT_EQ(test::lance(replay + " --dir " + tmp + " --start-game 1 --frames 380 --script " + tmp +
+                          "/script.txt --dump " + tmp + "/etat.json > /dev/null 2>&1"),
+              0);
+    const std::string etat = test::litFichier(tmp + "/etat.json");
+    EXPECT_EQ(champ(etat, "zone"), 25) << etat;
+    const int x = champ(etat, "x"), y = champ(etat, "y");
+    EXPECT_TRUE(x >= 608 && x <= 704 && y >= 1592 && y <= 1696) << x << ", " << y;
+    std::filesystem::remove_all(tmp);
 }
 
 }  // namespace
