@@ -1,8 +1,7 @@
 // The story's road played over the shipped maps: every step the solver cannot
-// make is listed. The dungeon layouts and the lands' gates are still being
-// laid out, so the steps that fail today are listed below; each layout that
-// lands takes its lines out. Any other failure, or a listed one that now
-// passes, fails the test.
+// make is listed. A layout being reworked may list the steps it misses for a
+// while below; none is listed today. Any other failure, or a listed one that
+// now passes, fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +23,7 @@ bool existe(const std::string& chemin) {
     return stat(chemin.c_str(), &st) == 0;
 }
 
-// What the solver still reports while the layouts are open grids.
+// Steps a layout being reworked still misses.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
 };
 
