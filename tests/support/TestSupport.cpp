@@ -12,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 // Headless before any test touches SDL; a test may still pick another driver.
@@ -65,10 +67,30 @@ std::string dossierBinaires() {
     return d ? d : JEU_BIN_DIR;
 }
 
+namespace {
+// Every scratch folder this test process made, removed when it ends.
+std::vector<std::string>& dossiersCrees() {
+    static std::vector<std::string> v;
+    return v;
+}
+void effaceDossiersCrees() {
+    std::error_code ec;
+    for (const std::string& d : dossiersCrees()) std::filesystem::remove_all(d, ec);
+}
+}  // namespace
+
 std::string dossierTemporaire() {
     char modele[] = "/tmp/jeu-test-XXXXXX";
     char* d = mkdtemp(modele);
-    return d ? d : "/tmp";
+    // Going on without a folder of our own would write into, and later
+    // remove, a folder that belongs to everyone.
+    if (!d) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    if (dossiersCrees().empty()) std::atexit(effaceDossiersCrees);
+    dossiersCrees().push_back(d);
+    return d;
 }
 
 std::string dossierDeJeu() {

@@ -16,7 +16,8 @@ namespace test {
 std::string dossierDonnees();
 // The build folder, where the programs live.
 std::string dossierBinaires();
-// A new empty folder under the system's temporary folder.
+// A new empty folder under the system's temporary folder, removed when
+// the test process ends.
 std::string dossierTemporaire();
 // A new scratch folder whose data/ borrows the generated tree's images,
 // sounds, music and maps, with an empty save folder: a game of its own for
