@@ -5,6 +5,7 @@
 
 #include "Cellules.h"
 #include "Dehors.h"
+#include "Obstacles.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -33,6 +34,7 @@ const int murDonjon = 200;
 const int murGrotte = 201;
 const int murMaison = 202;
 const int eau = 463;        // animated water
+const int piquet = 393;     // a stake the hammer drives into the floor
 const int corniche = 210;
 const int tronc = 600;
 const int feuillage = 601;  // upper tile over the trunk's top
@@ -884,6 +886,22 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+// The obstacles that make a dungeon's later sections need its item.
+void obstaclesDesObjets(Carte& p) {
+    for (const obstacles::Obstacle& o : obstacles::table()) {
+        if (o.zone != p.zone) continue;
+        for (int c = o.c0; c <= o.c1; c++)
+            for (int r = o.r0; r <= o.r1; r++) {
+                switch (o.genre) {
+                    case obstacles::Genre::pierre: p.fixePose(c, r, niveau::tuilePierre, murPlein); break;
+                    case obstacles::Genre::eau: p.fixePose(c, r, eau, murEau); break;
+                    case obstacles::Genre::piquet: p.fixePose(c, r, piquet, murPlein); break;
+                }
+                p.poseAir(c, r, 0);
+            }
+    }
+}
+
 void pose(Carte& p, const dehors::Trait& t) {
     p.fixePose(t.c, t.r, t.sol, t.mur);
     p.poseAir(t.c, t.r, 0);
@@ -903,6 +921,7 @@ Carte construit(int zone) {
         portesVerrouillees(p);
         tuilesDesRegles(p);
         entailles(p);
+        obstaclesDesObjets(p);
     }
     ouvragesDehors(p);
     for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);

@@ -1,0 +1,17 @@
+#include "Obstacles.h"
+
+namespace obstacles {
+
+const std::vector<Obstacle>& table() {
+    static const std::vector<Obstacle> lignes = {
+        // Heskel Temple: the master's door, at the top of the room the stairs
+        // up and the outer door both lead into, has stones before it.
+        {17, Genre::pierre, 9, 47, 10, 47},
+        // Quillmere Temple: the landing past the boss door is cut by a
+        // channel between that door and the master's.
+        {21, Genre::eau, 242, 36, 257, 38},
+    };
+    return lignes;
+}
+
+}  // namespace obstacles
