@@ -78,8 +78,9 @@ const std::vector<Etape>& route() {
 
         // ---- Korvash, the Colosseum, Quillmere, Ilvara ------------------------------
         {"Korvash Temple's chest gives the hammer", 19, A::coffre, 0, 170, 17, 156, {}, {objet(invMarteau)}, {}},
-        {"Korvash Temple's master falls", 19, A::vaincre, 45, 1247, 442, 0, {}, {coeur(4)}, {cleBoss(19)}},
-        {"Korvash Temple's graal", 19, A::ramasser, objGraal, 1432, 80, 137, {}, {cristal(2)}, {}},
+        {"Korvash Temple's master falls", 19, A::vaincre, 45, 1247, 442, 0, {}, {coeur(4)},
+         {cleBoss(19), objet(invMarteau)}},
+        {"Korvash Temple's graal", 19, A::ramasser, objGraal, 1432, 80, 137, {}, {cristal(2)}, {objet(invMarteau)}},
         {"the Colosseum's chest gives the Tetherline", 20, A::coffre, 0, 10, 19, 157, {}, {objet(invGrappin)}, {}},
         {"the Colosseum's champion falls", 20, A::vaincre, 40, 133, 512, 0, {}, {coeur(5)}, {cleBoss(20)}},
         {"Quillmere Temple's chest gives the flippers", 21, A::coffre, 0, 256, 50, 165, {}, {objet(invPalmes)}, {}},

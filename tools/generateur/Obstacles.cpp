@@ -7,6 +7,9 @@ const std::vector<Obstacle>& table() {
         // Heskel Temple: the master's door, at the top of the room the stairs
         // up and the outer door both lead into, has stones before it.
         {17, Genre::pierre, 9, 47, 10, 47},
+        // Korvash Temple: the landing past the boss door, which a switch
+        // doorway also opens on, has pegs before the master's door.
+        {19, Genre::piquet, 89, 47, 90, 47},
         // Quillmere Temple: the landing past the boss door is cut by a
         // channel between that door and the master's.
         {21, Genre::eau, 242, 36, 257, 38},
