@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "Audio.h"
+#include "Jeu.h"
+#include "Joueur.h"
 #include "Plateforme.h"
 
 #include <SDL_image.h>
@@ -66,6 +69,31 @@ std::string dossierTemporaire() {
     char modele[] = "/tmp/jeu-test-XXXXXX";
     char* d = mkdtemp(modele);
     return d ? d : "/tmp";
+}
+
+std::string dossierDeJeu() {
+    const std::string donnees = dossierDonnees() + "/data/";
+    const std::string d = dossierTemporaire();
+    if (mkdir((d + "/data").c_str(), 0755) != 0 || mkdir((d + "/data/save").c_str(), 0755) != 0) return "";
+    for (const char* s : {"images", "sound", "music", "map"})
+        if (symlink((donnees + s).c_str(), (d + "/data/" + s).c_str()) != 0) return "";
+    return d;
+}
+
+bool sauvePartie(const std::string& d, int z, int x, int y, int direction, const std::function<void(Joueur*)>& f) {
+    DansDossier ici(d);
+    ecran();
+    Audio audio;
+    Jeu jeu(&audio);
+    jeu.init(1);
+    jeu.setZone(z);
+    Joueur* j = jeu.getJoueur();
+    f(j);
+    j->setX(x);
+    j->setY(y);
+    j->setDirection((Direction)direction);
+    j->saveEmpl();
+    return j->save();
 }
 
 void ecritFichier(const std::string& chemin, const std::string& contenu) {

@@ -846,6 +846,26 @@ void tuilesDesRegles(Carte& p) {
     }
 }
 
+// The pits and wall blocks a plan lays inside its rooms. A pit's cells take
+// the dungeon's hole rim by where they stand in it.
+void blocsDuPlan(Carte& p) {
+    const plans::Plan* pl = plans::plan(p.zone);
+    if (!pl) return;
+    // Rim tiles of zone 25's holes by corner and side (as the hole rules draw them).
+    const int rim = p.zone == 25 ? 2910 + 438 : 2910;
+    for (const plans::Bloc& b : pl->blocs)
+        for (int c = b.c; c < b.c + b.w; c++)
+            for (int r = b.r; r < b.r + b.h; r++) {
+                if (!b.trou) {
+                    p.fixePose(c, r, murDe(p.zone), murPlein);
+                    continue;
+                }
+                const int col = c == b.c ? 0 : c == b.c + b.w - 1 ? 2 : 1;
+                const int lig = r == b.r ? 0 : r == b.r + b.h - 1 ? 2 : 1;
+                p.fixePose(c, r, rim + 3 * lig + col, murVide);
+            }
+}
+
 // Zones 15 to 21 open a doorway short of its outermost wall row (or column),
 // which the map leaves free: a notch in the wall's face, once every tile of
 // the rules is down.
@@ -921,6 +941,7 @@ Carte construit(int zone) {
         portesVerrouillees(p);
         tuilesDesRegles(p);
         entailles(p);
+        blocsDuPlan(p);
         obstaclesDesObjets(p);
     }
     ouvragesDehors(p);
