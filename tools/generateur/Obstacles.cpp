@@ -10,6 +10,10 @@ const std::vector<Obstacle>& table() {
         // Korvash Temple: the landing past the boss door, which a switch
         // doorway also opens on, has pegs before the master's door.
         {19, Genre::piquet, 89, 47, 90, 47},
+        // The Colosseum: the room the arena's stairs lead up to is cut by a
+        // pit between the stairs and the boss door, with a post beyond it.
+        {20, Genre::poteau, 13, 62, 13, 62},
+        {20, Genre::trou, 2, 64, 17, 65},
         // Quillmere Temple: the landing past the boss door is cut by a
         // channel between that door and the master's.
         {21, Genre::eau, 242, 36, 257, 38},

@@ -1,6 +1,7 @@
 // What stands across a dungeon's road so that its later sections need the
 // item found before them: heavy stones the gloves lift, deep water the
-// flippers swim, stakes the hammer drives down. Each is a block of cells laid
+// flippers swim, pegs the hammer drives in, a pit with a post beyond it that
+// the Tetherline catches. Each is a block of cells laid
 // over the finished rooms, across every way on.
 #ifndef GENERATEUR_OBSTACLES_H
 #define GENERATEUR_OBSTACLES_H
@@ -9,7 +10,7 @@
 
 namespace obstacles {
 
-enum class Genre { pierre, eau, piquet };
+enum class Genre { pierre, eau, piquet, trou, poteau };
 
 struct Obstacle {
     int zone;
