@@ -30,6 +30,11 @@ const Etape etapes[] = {
     {"05-cle.txt", 15, 3008, 104, 2, 1, 1, "\"clesDonjons\": [[0, 0, 0, 1]"},
     {"06-retour.txt", 15, 1756, 400, 2, 1, 1, "\"region\": [1600, 240, 1920, 480]"},
     {"07-pieges.txt", 15, 1958, 584, 2, 1, 1, "\"region\": [1920, 480, 2560, 720]"},
+    {"08-escalier.txt", 15, 100, 80, 2, 1, 1, "\"region\": [0, 0, 320, 240]"},
+    {"09-cle-haut.txt", 15, 448, 104, 2, 1, 1, "\"clesDonjons\": [[0, 0, 0, 2]"},
+    {"10-descente.txt", 15, 1816, 100, 2, 1, 1, "\"region\": [1600, 0, 1920, 240]"},
+    {"11-cle-bas.txt", 15, 2688, 824, 2, 1, 1, "\"region\": [2560, 720, 2880, 960]"},
+    {"12-cle-boss.txt", 15, 2688, 344, 2, 1, 1, "\"clesDonjons\": [[0, 0, 1, 0]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
