@@ -161,6 +161,8 @@ class Jeu {
     int renvoieProj(int x, int y, Direction direction);
     int coupeBuisson(int x, int y, int type);
     int applatitBloc(int x, int y);
+    // A peg the hammer drives in.
+    static bool estPiquet(int motif);
     void donneObjet(Ennemi* ennemi);
     // A room whose fight wins a small key until flag (ligne, n) is set.
     static bool salleCle(int zone, int gauche, int haut, int& ligne, int& n);

@@ -256,6 +256,12 @@ int Jeu::coupeBuisson(int x, int y, int type) {
     return 1;
 }
 
+bool Jeu::estPiquet(int motif) {
+    for (const auto& p : piquets)
+        if (p[0] == motif) return true;
+    return false;
+}
+
 int Jeu::applatitBloc(int x, int y) {
     if (!monde) return 0;
     const int t = monde->motifValue(x, y);

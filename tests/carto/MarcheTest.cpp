@@ -176,3 +176,47 @@ TEST(Marche, AnArrivalInTheRockIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Marche, TheTetherlinePullsTheHeroOverAGapToAPost) {
+    Etat rien, grappin;
+    grappin.objets[invGrappin] = 1;
+    struct Cas {
+        const char* nom;
+        std::function<void(Terrain&)> pose;
+        bool avecGrappin;
+    };
+    // Holes across the field; the hero starts west of them, the goal lies east.
+    const std::vector<Cas> cas = {
+        {"a post beyond the holes",
+         [](Terrain& t) {
+             pose(t, 144, 0, 48, 240, murVide);
+             pose(t, 208, 80, 16, 16, 11);
+         },
+         true},
+        {"no post", [](Terrain& t) { pose(t, 144, 0, 48, 240, murVide); }, false},
+        {"a pillar in the hook's way",
+         [](Terrain& t) {
+             pose(t, 144, 0, 48, 240, murVide);
+             pose(t, 208, 80, 16, 16, 11);
+             pose(t, 168, 48, 8, 80, murPlein);
+         },
+         false},
+        {"a post out of reach",
+         [](Terrain& t) {
+             pose(t, 40, 0, 224, 240, murVide);
+             pose(t, 280, 80, 16, 16, 11);
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        Terrain t = plan(champ, 320, 240);
+        c.pose(t);
+        const Point depart{champ, 16, 88}, but{champ, 296, 152};
+        EXPECT_FALSE(atteint({{champ, t}}, rien, depart, but)) << c.nom;
+        EXPECT_EQ(atteint({{champ, t}}, grappin, depart, but), c.avecGrappin) << c.nom << ", Tetherline";
+    }
+}
+
+}  // namespace

@@ -1,8 +1,7 @@
 // The story's road played over the shipped maps: every step the solver cannot
-// make is listed. The dungeon layouts and the lands' gates are still being
-// laid out, so the steps that fail today are listed below; each layout that
-// lands takes its lines out. Any other failure, or a listed one that now
-// passes, fails the test.
+// make is listed. A layout being reworked may list the steps it misses for a
+// while below; none is listed today. Any other failure, or a listed one that
+// now passes, fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +23,8 @@ bool existe(const std::string& chemin) {
     return stat(chemin.c_str(), &st) == 0;
 }
 
-// What the solver still reports while the layouts are open grids.
+// Steps a layout being reworked still misses.
 const std::vector<std::pair<std::string, Constat>> enAttente = {
-    // Wenmar Temple's boss key lies past the hole puzzle, whose holes the
-    // maps do not lay yet; its boss door stands before the arena.
-    {"Wenmar Temple's masters fall", Constat::horsDePortee},
-    {"Wenmar Temple's fairy gives the sword its full power", Constat::horsDePortee},
 };
 
 // Arrivals that set the hero down on no free ground, in the dungeons still being laid out.

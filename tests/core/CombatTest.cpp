@@ -141,6 +141,8 @@ TEST(Combat, EachPlantBecomesItsCutTileAndScattersItsPieces) {
 TEST(Combat, TheHammerFlattensPegsAndTheSwordDoesNot) {
     const int piquets[][2] = {{126, 127}, {393, 394}, {987, 988}, {2311, 2310}};
     for (const auto& q : piquets) {
+        EXPECT_TRUE(Jeu::estPiquet(q[0])) << q[0];
+        EXPECT_FALSE(Jeu::estPiquet(q[1])) << q[1];
         Champ p;
         p.tuile(96, 96, q[0]);
         p.m()->setMurs(12, 12, 1);

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "Audio.h"
+#include "Jeu.h"
+#include "Joueur.h"
 #include "Plateforme.h"
 
 #include <SDL_image.h>
@@ -9,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 // Headless before any test touches SDL; a test may still pick another driver.
@@ -62,10 +67,55 @@ std::string dossierBinaires() {
     return d ? d : JEU_BIN_DIR;
 }
 
+namespace {
+// Every scratch folder this test process made, removed when it ends.
+std::vector<std::string>& dossiersCrees() {
+    static std::vector<std::string> v;
+    return v;
+}
+void effaceDossiersCrees() {
+    std::error_code ec;
+    for (const std::string& d : dossiersCrees()) std::filesystem::remove_all(d, ec);
+}
+}  // namespace
+
 std::string dossierTemporaire() {
     char modele[] = "/tmp/jeu-test-XXXXXX";
     char* d = mkdtemp(modele);
-    return d ? d : "/tmp";
+    // Going on without a folder of our own would write into, and later
+    // remove, a folder that belongs to everyone.
+    if (!d) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    if (dossiersCrees().empty()) std::atexit(effaceDossiersCrees);
+    dossiersCrees().push_back(d);
+    return d;
+}
+
+std::string dossierDeJeu() {
+    const std::string donnees = dossierDonnees() + "/data/";
+    const std::string d = dossierTemporaire();
+    if (mkdir((d + "/data").c_str(), 0755) != 0 || mkdir((d + "/data/save").c_str(), 0755) != 0) return "";
+    for (const char* s : {"images", "sound", "music", "map"})
+        if (symlink((donnees + s).c_str(), (d + "/data/" + s).c_str()) != 0) return "";
+    return d;
+}
+
+bool sauvePartie(const std::string& d, int z, int x, int y, int direction, const std::function<void(Joueur*)>& f) {
+    DansDossier ici(d);
+    ecran();
+    Audio audio;
+    Jeu jeu(&audio);
+    jeu.init(1);
+    jeu.setZone(z);
+    Joueur* j = jeu.getJoueur();
+    f(j);
+    j->setX(x);
+    j->setY(y);
+    j->setDirection((Direction)direction);
+    j->saveEmpl();
+    return j->save();
 }
 
 void ecritFichier(const std::string& chemin, const std::string& contenu) {

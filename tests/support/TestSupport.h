@@ -5,7 +5,10 @@
 #define TESTSUPPORT_H
 
 #include <SDL.h>
+#include <functional>
 #include <string>
+
+class Joueur;
 
 namespace test {
 
@@ -13,8 +16,16 @@ namespace test {
 std::string dossierDonnees();
 // The build folder, where the programs live.
 std::string dossierBinaires();
-// A new empty folder under the system's temporary folder.
+// A new empty folder under the system's temporary folder, removed when
+// the test process ends.
 std::string dossierTemporaire();
+// A new scratch folder whose data/ borrows the generated tree's images,
+// sounds, music and maps, with an empty save folder: a game of its own for
+// the replay program. "" when a link cannot be made.
+std::string dossierDeJeu();
+// Saves slot 1 of the game folder d: a new game with the hero in zone z at
+// (x, y) facing direction, once f has set his records. False when it fails.
+bool sauvePartie(const std::string& d, int z, int x, int y, int direction, const std::function<void(Joueur*)>& f);
 // Writes bytes to a file, creating parent folders.
 void ecritFichier(const std::string& chemin, const std::string& contenu);
 std::string litFichier(const std::string& chemin);

@@ -2,13 +2,9 @@
 // land, holds its whole population when the hero arrives.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
-#include "Audio.h"
-#include "Jeu.h"
 #include "Joueur.h"
 #include "TestSupport.h"
 
@@ -22,25 +18,10 @@ TEST(PopulationReplay, TheFirstDungeonEnteredAtItsDoor) {
     if (!existe(donnees + "map/carte15.map")) GTEST_SKIP() << "no generated maps";
 
     // A slot saved just below the door, in a folder that borrows the data.
-    const std::string tmp = test::dossierTemporaire();
-    std::filesystem::create_directories(tmp + "/data/save");
-    for (const char* d : {"images", "sound", "music", "map"})
-        ASSERT_EQ(symlink((donnees + d).c_str(), (tmp + "/data/" + d).c_str()), 0) << d;
-    {
-        test::DansDossier ici(tmp);
-        test::ecran();
-        Audio audio;
-        Jeu jeu(&audio);
-        jeu.init(1);
-        jeu.setZone(1);
-        Joueur* j = jeu.getJoueur();
-        j->setAvancement(2);   // past the guide's first words
-        j->setX(1104);
-        j->setY(584);
-        j->setDirection(nord);
-        j->saveEmpl();
-        ASSERT_TRUE(j->save());
-    }
+    const std::string tmp = test::dossierDeJeu();
+    ASSERT_NE(tmp, "");
+    // Past the guide's first words.
+    ASSERT_TRUE(test::sauvePartie(tmp, 1, 1104, 584, nord, [](Joueur* j) { j->setAvancement(2); }));
 
     test::ecritFichier(tmp + "/script.txt", "0 UP\n40\n");
     ASSERT_EQ(test::lance(replay + " --dir " + tmp + " --start-game 1 --frames 120 --script " + tmp +

@@ -4,6 +4,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Vol.h"
 #include "level/SallesBoss.h"
 
 namespace carto {
@@ -342,6 +343,49 @@ bool Marche::sort(const Point& p) {
     return sorti;
 }
 
+bool Marche::crochet(const Terrain& t, const Etat& e, const Ecartes& ecartes, int x, int y, Direction d, Point& q) {
+    // The hook's flight as the game moves it: one pixel a step from the
+    // hero's hand, at most 208, over what lies low, within his room.
+    const int dx = d == ouest ? -1 : d == est ? 1 : 0, dy = d == nord ? -1 : d == sud ? 1 : 0;
+    const bool vertical = dx == 0;
+    const int bw = vertical ? 12 : 8, bh = vertical ? 8 : 12;
+    const Salle r = t.salle(x, y);
+    int gx = x + 2, gy = y + (d == nord ? 14 : 10), hauteur = 0;
+    auto code = [&](int px, int py) { return px < 0 || py < 0 ? murPlein : t.mur(px / pas, py / pas); };
+    for (int dist = 0; dist < 208; dist++) {
+        if (!(r.g < gx + dx && gx + dx + bw < r.d && r.h < gy + dy && gy + dy + bh < r.b)) return false;
+        if (hauteur == 0) {
+            const int px = vertical ? gx + bw / 2 : dx < 0 ? gx : gx + bw - 1;
+            const int py = vertical ? (dy < 0 ? gy : gy + bh - 1) : gy + bh / 2;
+            if (code(px, py) == vol::murAgrippe) {
+                // Pulled beside the post, then stepped back toward where he
+                // stood until he stands free.
+                int hx = x, hy = y;
+                if (d == nord) hy = gy - 11;
+                else if (d == sud) hy = gy - 17;
+                else if (d == ouest) hx = gx + 1;
+                else hx = gx - 9;
+                while (!libre(t, e, hx, hy, ecartes)) {
+                    const int ecart = vertical ? y - hy : x - hx;
+                    if (ecart == 0) return false;
+                    const int n = std::max(-2, std::min(2, ecart));
+                    (vertical ? hy : hx) += n;
+                }
+                q = {t.zone, hx, hy};
+                return true;
+            }
+        }
+        const int px = vertical ? gx + bw / 2 : dx < 0 ? gx + 4 : gx + bw - 5;
+        const int py = vertical ? (dy < 0 ? gy + 4 : gy + bh - 5) : gy + bh / 2;
+        const int c = code(px + dx, py + dy);
+        hauteur += vol::variation(c, dx, dy);
+        if (hauteur < 0 || (hauteur == 0 && vol::mur(c))) return false;
+        gx += dx;
+        gy += dy;
+    }
+    return false;
+}
+
 void Marche::explore() {
     const int dx[4] = {0, 0, -pas, pas}, dy[4] = {-pas, pas, 0, 0};
     int zone = -1;
@@ -380,6 +424,15 @@ void Marche::explore() {
                 }
             }
             if (s.genre == Genre::vers) arrive(s.cible, s.iris, a.zone, 0);
+        }
+        if (!etat.objets[invGrappin]) continue;
+        auto p = poteaux.find(zone);
+        if (p == poteaux.end())
+            p = poteaux.emplace(zone, std::find(t.murs.begin(), t.murs.end(), vol::murAgrippe) != t.murs.end()).first;
+        if (!p->second) continue;
+        for (Direction d : {nord, sud, ouest, est}) {
+            Point q{};
+            if (crochet(t, etat, ecartes, a.x, a.y, d, q)) arrive(q, false, a.zone, 0);
         }
     }
 }

@@ -108,6 +108,9 @@ class Marche {
     };
 
     Suite evalue(const Terrain& t, int x, int y);
+    // Where the Tetherline fired from (x, y) toward d pulls the hero, when it
+    // catches a post.
+    static bool crochet(const Terrain& t, const Etat& e, const Ecartes& ecartes, int x, int y, Direction d, Point& q);
     void arrive(const Point& p, bool iris, int depuis, int profondeur);
     void entre(const Terrain& t, int x, int y);
     void explore();
@@ -118,6 +121,7 @@ class Marche {
     sorties::Fiche fiche;
     Ecartes ecartes;
     std::map<int, Grille> grilles;
+    std::map<int, bool> poteaux;   // zones holding a post the Tetherline catches
     std::vector<Point> file;
     std::vector<Refus> lesRefus;
     std::set<std::pair<int, int>> refusVus;

@@ -57,8 +57,9 @@ const std::vector<Etape>& route() {
 
         // ---- Heskel Temple -----------------------------------------------------------
         {"Heskel Temple's chest gives the gloves", 17, A::coffre, 0, 70, 6, 147, {}, {objet(invGants)}, {bombes}},
-        {"Heskel Temple's master falls", 17, A::vaincre, 62, 148, 512, 0, {}, {coeur(2)}, {cleBoss(17)}},
-        {"Heskel Temple's graal", 17, A::ramasser, objGraal, 152, 336, 137, {}, {cristal(1)}, {}},
+        {"Heskel Temple's master falls", 17, A::vaincre, 62, 148, 512, 0, {}, {coeur(2)},
+         {cleBoss(17), objet(invGants)}},
+        {"Heskel Temple's graal", 17, A::ramasser, objGraal, 152, 336, 137, {}, {cristal(1)}, {objet(invGants)}},
 
         // ---- Pellim city: the mayor and the road to the north ----------------------
         {"the mayor's daughter hums", 55, A::parler, 25, 464, 96, 50, {avancement(10)}, {avancementAuMoins(11)}, {}},
@@ -77,13 +78,16 @@ const std::vector<Etape>& route() {
 
         // ---- Korvash, the Colosseum, Quillmere, Ilvara ------------------------------
         {"Korvash Temple's chest gives the hammer", 19, A::coffre, 0, 170, 17, 156, {}, {objet(invMarteau)}, {}},
-        {"Korvash Temple's master falls", 19, A::vaincre, 45, 1247, 442, 0, {}, {coeur(4)}, {cleBoss(19)}},
-        {"Korvash Temple's graal", 19, A::ramasser, objGraal, 1432, 80, 137, {}, {cristal(2)}, {}},
+        {"Korvash Temple's master falls", 19, A::vaincre, 45, 1247, 442, 0, {}, {coeur(4)},
+         {cleBoss(19), objet(invMarteau)}},
+        {"Korvash Temple's graal", 19, A::ramasser, objGraal, 1432, 80, 137, {}, {cristal(2)}, {objet(invMarteau)}},
         {"the Colosseum's chest gives the Tetherline", 20, A::coffre, 0, 10, 19, 157, {}, {objet(invGrappin)}, {}},
-        {"the Colosseum's champion falls", 20, A::vaincre, 40, 133, 512, 0, {}, {coeur(5)}, {cleBoss(20)}},
+        {"the Colosseum's champion falls", 20, A::vaincre, 40, 133, 512, 0, {}, {coeur(5)},
+         {cleBoss(20), objet(invGrappin)}},
         {"Quillmere Temple's chest gives the flippers", 21, A::coffre, 0, 256, 50, 165, {}, {objet(invPalmes)}, {}},
-        {"Quillmere Temple's masters fall", 21, A::vaincre, 66, 3952, 368, 0, {}, {coeur(6)}, {cleBoss(21)}},
-        {"Quillmere Temple's graal", 21, A::ramasser, objGraal, 3992, 80, 137, {}, {cristal(3)}, {}},
+        {"Quillmere Temple's masters fall", 21, A::vaincre, 66, 3952, 368, 0, {}, {coeur(6)},
+         {cleBoss(21), objet(invPalmes)}},
+        {"Quillmere Temple's graal", 21, A::ramasser, objGraal, 3992, 80, 137, {}, {cristal(3)}, {objet(invPalmes)}},
         {"Ilvara Temple's chest gives the coat of mail", 22, A::coffre, 0, 110, 7, 166, {}, {tunique(2)}, {}},
         {"Ilvara Temple's master falls", 22, A::vaincre, 28, 1424, 272, 0, {}, {coeur(7)}, {cleBoss(22)}},
         {"Ilvara Temple's graal, the fifth", 22, A::ramasser, objGraal, 1432, 80, 137, {nCristaux(4)},

@@ -9,6 +9,7 @@
 
 #include "Attaques.h"
 #include "Ennemi.h"
+#include "Fosse.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -261,7 +262,7 @@ unsigned char sorte(int tuile) { return tuile >= 0 && tuile < nombreTuiles ? sor
 
 // One thing to open: where the hero stands for it, and how.
 struct Solveur::Geste {
-    enum Genre { pas, coup, salle, coffre, cle } genre;
+    enum Genre { pas, coup, salle, coffre, cle, trou } genre;
     int x, y;            // the hero
     Direction d;
     int cx, cy;          // the cell acted on (pixels)
@@ -278,6 +279,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool boss = donjon && e.cles[z - 15][cleBoss];
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
+    const bool marteau = e.objets[invMarteau] != 0;
     Point ou{};
     m.cherche(z, [&](int x, int y) {
         // A step of 2 pixels each way: the door rule reads (box x + 7, box y + 8).
@@ -300,6 +302,8 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueExplosion});
             else if (feu && tu == niveau::torcheEteinte && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
+            else if (marteau && Jeu::estPiquet(tu) && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueMarteau});
             else if (k == nord && tu == coffreFerme && t.contenuEn(px, py) >= premiereCle &&
                      t.contenuEn(px, py) <= derniereCle && prend(px, py))
                 v.push_back({Geste::coffre, x, y, nord, px, py, 0});
@@ -310,6 +314,13 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::cle, x, y, sud, c.x, c.y, 0});
         return false;
     }, ou);
+    // The hole puzzle's enemy, knocked into a pit; the cell acted on is the pit's.
+    for (const Bete& b : t.betes) {
+        Coup c{};
+        if (donjon && b.id == ennemiDesTrous && bordDeFosse(t, m, t.salle(b.x, b.y), c) &&
+            prend(c.fx + 8, c.fy + 8))
+            v.push_back({Geste::trou, c.x, c.y, c.d, c.fx + 8, c.fy + 8, attaqueEpee});
+    }
     // Rooms whose door opens once their enemies are beaten.
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
         if (r.zone != z || r.genre != niveau::Ouverture::nettoyee || t.tuile(r.sonde.x, r.sonde.y) != r.fermee) continue;
@@ -426,6 +437,9 @@ bool Solveur::ouvre(Marche& m) {
                     break;
                 case Geste::cle:
                     j->testRamasse(g.x, g.y + 8, 16, 16);
+                    break;
+                case Geste::trou:
+                    frappeVersFosse(j, ennemiDesTrous, r, {g.x, g.y, g.d, g.cx - 8, g.cy - 8}, g.attaque);
                     break;
                 case Geste::salle:
                     combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2), monde->regionValue(3));

@@ -69,7 +69,12 @@ Session::Session(const std::string& donnees, SDL_Surface* ecran) {
     std::vector<char> nom(gabarit.begin(), gabarit.end());
     nom.push_back('\0');
     const char* d = mkdtemp(nom.data());
-    dossier = d ? d : mkdtemp(modele);
+    if (!d) d = mkdtemp(modele);
+    if (!d) {
+        std::perror("carto: scratch folder");
+        std::abort();
+    }
+    dossier = d;
     // The pictures, maps and sounds of the tree, with saves of its own.
     fs::create_directories(dossier + "/data/save");
     for (const fs::directory_entry& e : fs::directory_iterator(donnees + "/data"))

@@ -5,6 +5,7 @@
 
 #include "Cellules.h"
 #include "Dehors.h"
+#include "Obstacles.h"
 #include "Plans.h"
 #include "Sorties.h"
 #include "level/Coffres.h"
@@ -33,6 +34,7 @@ const int murDonjon = 200;
 const int murGrotte = 201;
 const int murMaison = 202;
 const int eau = 463;        // animated water
+const int piquet = 393;     // a stake the hammer drives into the floor
 const int corniche = 210;
 const int tronc = 600;
 const int feuillage = 601;  // upper tile over the trunk's top
@@ -48,6 +50,7 @@ const int murBas = 2;
 const int murCorniche = 4;
 const int murEau = 12;
 const int murVide = -1;
+const int murPoteau = 11;   // a post the Tetherline catches
 const int couvreTrou = 2949;   // floor laid over a hole
 
 const int derniereZone = 71;
@@ -844,6 +847,32 @@ void tuilesDesRegles(Carte& p) {
     }
 }
 
+// A pit of w x h cells: its cells take the dungeon's hole rim by where they stand in it.
+void poseTrou(Carte& p, int c0, int r0, int w, int h) {
+    // Rim tiles of zone 25's holes by corner and side (as the hole rules draw them).
+    const int rim = p.zone == 25 ? 2910 + 438 : 2910;
+    for (int c = c0; c < c0 + w; c++)
+        for (int r = r0; r < r0 + h; r++) {
+            const int col = c == c0 ? 0 : c == c0 + w - 1 ? 2 : 1;
+            const int lig = r == r0 ? 0 : r == r0 + h - 1 ? 2 : 1;
+            p.fixePose(c, r, rim + 3 * lig + col, murVide);
+        }
+}
+
+// The pits and wall blocks a plan lays inside its rooms.
+void blocsDuPlan(Carte& p) {
+    const plans::Plan* pl = plans::plan(p.zone);
+    if (!pl) return;
+    for (const plans::Bloc& b : pl->blocs) {
+        if (b.trou) {
+            poseTrou(p, b.c, b.r, b.w, b.h);
+            continue;
+        }
+        for (int c = b.c; c < b.c + b.w; c++)
+            for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, murDe(p.zone), murPlein);
+    }
+}
+
 // Zones 15 to 21 open a doorway short of its outermost wall row (or column),
 // which the map leaves free: a notch in the wall's face, once every tile of
 // the rules is down.
@@ -884,6 +913,28 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
+// The obstacles that make a dungeon's later sections need its item.
+void obstaclesDesObjets(Carte& p) {
+    for (const obstacles::Obstacle& o : obstacles::table()) {
+        if (o.zone != p.zone) continue;
+        if (o.genre == obstacles::Genre::trou) {
+            poseTrou(p, o.c0, o.r0, o.c1 - o.c0 + 1, o.r1 - o.r0 + 1);
+            continue;
+        }
+        for (int c = o.c0; c <= o.c1; c++)
+            for (int r = o.r0; r <= o.r1; r++) {
+                switch (o.genre) {
+                    case obstacles::Genre::pierre: p.fixePose(c, r, niveau::tuilePierre, murPlein); break;
+                    case obstacles::Genre::eau: p.fixePose(c, r, eau, murEau); break;
+                    case obstacles::Genre::piquet: p.fixePose(c, r, piquet, murPlein); break;
+                    case obstacles::Genre::poteau: p.fixePose(c, r, murDe(p.zone), murPoteau); break;
+                    case obstacles::Genre::trou: break;
+                }
+                p.poseAir(c, r, 0);
+            }
+    }
+}
+
 void pose(Carte& p, const dehors::Trait& t) {
     p.fixePose(t.c, t.r, t.sol, t.mur);
     p.poseAir(t.c, t.r, 0);
@@ -903,6 +954,8 @@ Carte construit(int zone) {
         portesVerrouillees(p);
         tuilesDesRegles(p);
         entailles(p);
+        blocsDuPlan(p);
+        obstaclesDesObjets(p);
     }
     ouvragesDehors(p);
     for (const dehors::Trait& t : dehors::ouvrages(zone, p.colonnes, p.lignes)) pose(p, t);
