@@ -40,6 +40,7 @@ const Etape etapes[] = {
     {"15-porte-boss.txt", 15, 1424, 760, 2, 1, 1, "\"region\": [1280, 720, 1600, 960]"},
     {"16-boss.txt", 15, 1432, 310, 2, 1, 1, "\"vieMax\": 8"},
     {"17-graal.txt", 15, 1426, 106, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
+    {"18-sortie.txt", 1, 1112, 612, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
