@@ -35,6 +35,12 @@ const Etape etapes[] = {
     {"10-descente.txt", 15, 1816, 100, 2, 1, 1, "\"region\": [1600, 0, 1920, 240]"},
     {"11-cle-bas.txt", 15, 2688, 824, 2, 1, 1, "\"region\": [2560, 720, 2880, 960]"},
     {"12-cle-boss.txt", 15, 2688, 344, 2, 1, 1, "\"clesDonjons\": [[0, 0, 1, 0]"},
+    {"13-retour-bas.txt", 15, 2080, 760, 2, 1, 1, "\"region\": [1920, 720, 2560, 960]"},
+    {"14-remontee.txt", 15, 52, 44, 2, 1, 1, "\"region\": [0, 0, 320, 240]"},
+    {"15-porte-boss.txt", 15, 1424, 760, 2, 1, 1, "\"region\": [1280, 720, 1600, 960]"},
+    {"16-boss.txt", 15, 1432, 310, 2, 1, 1, "\"vieMax\": 8"},
+    {"17-graal.txt", 15, 1426, 106, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
+    {"18-sortie.txt", 1, 1112, 612, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
