@@ -109,7 +109,8 @@ const std::vector<Etape>& route() {
 
         // ---- Teyl, the Skyrelle, the mask, the Wraithcall, Ossith, Wenmar -----------
         {"Teyl Temple's chest gives the fire rod", 23, A::coffre, 0, 170, 52, 175, {}, {objet(invBaguetteFeu)}, {}},
-        {"Teyl Temple's master falls", 23, A::vaincre, 71, 3334, 512, 0, {}, {coeur(8)}, {cleBoss(23)}},
+        {"Teyl Temple's master falls", 23, A::vaincre, 71, 3334, 512, 0, {}, {coeur(8)},
+         {cleBoss(23), objet(invBaguetteFeu)}},
         {"Teyl Temple's fairy strengthens the sword", 23, A::parler, 16, 3344, 312, 176, {epee(2)},
          {coffre(8, 19), epee(3)}, {coeur(8)}},
         {"the old adventurer teaches the Skyrelle", 71, A::parler, 55, 151, 80, 388, {objet(invBaguetteFeu)},

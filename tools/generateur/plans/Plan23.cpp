@@ -5,9 +5,11 @@ namespace plans {
 // Two ways in: the middle floor's hall, and the top room whose stairs lead
 // down beside it. The hall leads to the stairs down to the fire rod; only
 // fire beats the guards of the rooms that shut, and lights the lower floor's
-// way to the boss door. The stairs by the fire rod lead on down to the boss
-// key. The four keys lie outside every locked door; the doors guard the
-// compass, the upper floor and its map, and a shortcut.
+// way to the boss door: the torch door stands in the only way to it, so
+// neither the crack nor the locked shortcut leads round the torches. The
+// stairs by the fire rod lead on down to the boss key. The four keys lie
+// outside every locked door; the doors guard the compass, the upper floor
+// and its map, and a shortcut.
 std::vector<std::string> dessin23() {
     return {
         "o-o-o o-o o o o o ososo o o-o-o-o-o",
@@ -18,9 +20,9 @@ std::vector<std::string> dessin23() {
         "  |   |   s   |   | |     |        ",
         "o-o-o d-o-o-oso efo o # # m # # # #",
         "      =   |   = | | =     |        ",
-        "d # # oso-oko o oso o-ofo o # # # o",
+        "d # # oso-oko o o-o o-ofo o # # # o",
         "        |       k | B     |       |",
-        "# # # # m # # # o-o-o # # o-o-o-o-o",
+        "# # # # m # # # o-oso # # o-o-o-o-o",
     };
 }
 
