@@ -1,4 +1,4 @@
-// The boss doors of the shipped last temples, held to their maps: with every
+// The boss doors of the shipped temples, held to their maps: with every
 // door, switch doorway and crack a hero can open before the boss door standing
 // open (their flags set, as a saved game reopens them), what lies behind the
 // boss door is out of his reach, and within it once the boss door is open.
@@ -33,6 +33,7 @@ struct Cas {
     std::vector<Salle> derriere; // rooms only the boss door leads to
     std::vector<int> ensuite;    // flags of what he opens behind it to reach them all
     Salle devant;                // a room on his side of it
+    std::vector<int> objets = {};  // items he holds besides the bombs
 };
 
 // Explores zone c.zone from its entrance with the flags set, and the boss door's too when asked.
@@ -46,6 +47,7 @@ bool atteint(Session& s, const Cas& c, bool porteOuverte, Salle salle) {
         for (int n : c.ensuite) j->setCoffre(d, n, 1);
     }
     j->trouveObjet(invBombes, 1);
+    for (int o : c.objets) j->trouveObjet(o, 1);
     Atlas a(s);
     Marche m(a, Etat::de(j));
     m.depuis(c.arrivee);
@@ -58,7 +60,15 @@ TEST(PortesDeBoss, WhatLiesBehindTheBossDoorIsReachedThroughItOnly) {
     const std::string donnees = test::dossierDonnees();
     if (!existe(donnees + "/data/map/carte27.map")) GTEST_SKIP() << "no generated maps";
     Session s(donnees, test::ecran());
+    // Heskel Temple: every flag but the boss door's and the gloves for the
+    // stones before the master; from the lands in front of its doors (the
+    // upper one, onto the master's floor, among them) and from its lower door.
+    // Behind the boss door: the landing, the master's antechamber, his room.
+    const std::vector<int> heskel = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const std::vector<Salle> maitre = {{960, 720}, {960, 960}, {0, 720}, {0, 480}};
     const Cas cas[] = {
+        {17, {4, 568, 472}, heskel, maitre, {}, {0, 1200}, {invGants}},
+        {17, {17, 1112, 1880}, heskel, maitre, {}, {0, 1200}, {invGants}},
         // Secret Temple: the small-key doors, the cracks and the switches of
         // (1, 6) and (2, 7); the switches of (2, 4), which opens the way to the
         // boss room, and of (1, 4) lie behind the boss door.

@@ -545,6 +545,7 @@ std::vector<Rapport> Solveur::parcourt() {
         const Etape& e = lignes[n];
         auto rapporte = [&](Constat c, const std::string& t) { rapports.push_back({n, c, t}); };
         Etat avant = etat();
+        const Etat debut = avant;
         for (const Borne& b : e.besoins)
             if (!avant.tient(b)) rapporte(Constat::besoin, "needs " + decrit(b));
 
@@ -565,6 +566,12 @@ std::vector<Rapport> Solveur::parcourt() {
             atteint = present(e) && m.jusqua(ici, e.zone, critere(e));
         }
         avant = etat();
+        // A gate the hero only came to hold on the way must hold as well: he
+        // cannot have got there without it.
+        for (const Borne& b : e.verrous) {
+            if (debut.tient(b) || !atteint) continue;
+            if (!avant.tient(b) || atteintSans(e, b, avant)) rapporte(Constat::sansVerrou, "reached without " + decrit(b));
+        }
         for (const Coince& c : m.coinces()) {
             bool connu = false;
             for (const Coince& k : lesCoinces) connu = connu || (k.zone == c.zone && k.x == c.x && k.y == c.y);

@@ -94,6 +94,13 @@ void passes(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
             v.push_back({72, 13, falaise, plein});
             break;
         case 4:
+            // Heskel Temple's upper door opens straight onto its master's
+            // floor: a terrace walled all round, so it is only a way out.
+            bloc(v, 33, 18, 38, 18, falaise);
+            bloc(v, 33, 23, 38, 23, falaise);
+            bloc(v, 33, 19, 33, 22, falaise);
+            bloc(v, 38, 19, 38, 22, falaise);
+            [[fallthrough]];
         case 6:
             // The lands beyond Pellim are reached only by the road its guard keeps.
             bloc(v, 0, 0, 0, lignes - 1, falaise);

@@ -7,7 +7,8 @@ namespace plans {
 // one opens the way to the stairs up into the hall under the gloves' crack,
 // the other the door from that hall to the key of the boss key's room. The
 // boss door leads to a landing whose stairs go down and up again to the
-// master's floor: the master is met only past it.
+// master's floor, and back the same way: the master is met only past it.
+// The upper door out to the lands opens onto a walled terrace.
 
 std::vector<std::string> dessin17() {
     return {
@@ -17,9 +18,9 @@ std::vector<std::string> dessin17() {
         "s | = = = | | = = f = = |",
         "o o d=o=o o o o=m o o=o-o",
         "| |     k | =   |   |   =",
-        "o o-o m ofo o-o-o o-o o-o",
+        "d o-o m ofo o-o-o o-o o-o",
         "  | | | k | = | | k | | =",
-        "d o o o o o o o-o-o o o o",
+        "d o o m o o o o-o-o o o o",
         "B |           s     s   |",
         "o o-o=o=o-o o-o-o oso-o-o",
         "|   = = =   | |   |   f  ",
