@@ -41,6 +41,10 @@ const Etape etapes[] = {
     {"16-boss.txt", 15, 1432, 310, 2, 1, 1, "\"vieMax\": 8"},
     {"17-graal.txt", 15, 1426, 106, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
     {"18-sortie.txt", 1, 1112, 612, 2, 1, 1, "\"graals\": [1, 0, 0, 0, 0]"},
+    {"19-carte.txt", 44, 152, 112, 3, 1, 1, "\"inventaire\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1"},
+    {"20-nord.txt", 2, 1264, 916, 3, 1, 1, "\"region\": [0, 0, 1920, 960]"},
+    {"21-village.txt", 3, 510, 916, 3, 1, 1, "\"region\": [0, 0, 1280, 960]"},
+    {"22-villageois.txt", 3, 758, 56, 4, 1, 1, "\"region\": [0, 0, 1280, 960]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.
