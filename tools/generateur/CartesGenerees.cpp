@@ -859,20 +859,6 @@ void poseTrou(Carte& p, int c0, int r0, int w, int h) {
         }
 }
 
-// The pits and wall blocks a plan lays inside its rooms.
-void blocsDuPlan(Carte& p) {
-    const plans::Plan* pl = plans::plan(p.zone);
-    if (!pl) return;
-    for (const plans::Bloc& b : pl->blocs) {
-        if (b.trou) {
-            poseTrou(p, b.c, b.r, b.w, b.h);
-            continue;
-        }
-        for (int c = b.c; c < b.c + b.w; c++)
-            for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, murDe(p.zone), murPlein);
-    }
-}
-
 // Zones 15 to 21 open a doorway short of its outermost wall row (or column),
 // which the map leaves free: a notch in the wall's face, once every tile of
 // the rules is down.
@@ -913,7 +899,7 @@ void ouvragesDehors(Carte& p) {
     }
 }
 
-// The obstacles that make a dungeon's later sections need its item.
+// What each dungeon lays inside its rooms (see Obstacles.h).
 void obstaclesDesObjets(Carte& p) {
     for (const obstacles::Obstacle& o : obstacles::table()) {
         if (o.zone != p.zone) continue;
@@ -928,6 +914,7 @@ void obstaclesDesObjets(Carte& p) {
                     case obstacles::Genre::eau: p.fixePose(c, r, eau, murEau); break;
                     case obstacles::Genre::piquet: p.fixePose(c, r, piquet, murPlein); break;
                     case obstacles::Genre::poteau: p.fixePose(c, r, murDe(p.zone), murPoteau); break;
+                    case obstacles::Genre::mur: p.fixePose(c, r, murDe(p.zone), murPlein); break;
                     case obstacles::Genre::trou: break;
                 }
                 p.poseAir(c, r, 0);
@@ -954,7 +941,6 @@ Carte construit(int zone) {
         portesVerrouillees(p);
         tuilesDesRegles(p);
         entailles(p);
-        blocsDuPlan(p);
         obstaclesDesObjets(p);
     }
     ouvragesDehors(p);

@@ -17,6 +17,21 @@ const std::vector<Obstacle>& table() {
         // Quillmere Temple: the landing past the boss door is cut by a
         // channel between that door and the master's.
         {21, Genre::eau, 242, 36, 257, 38},
+        // Wenmar Temple's hole puzzle: a pit in each of the five rooms its
+        // enemy is knocked through in turn, each beside where the enemy
+        // stands or can be led. The fall from floor 1's pit lands in the
+        // upper half of the entrance area, which leads to the boss room:
+        // walls close the landing and the enemy's spot off from the rest of
+        // that half, so the only way on is the pit beside them, down to
+        // floor -1.
+        {25, Genre::trou, 54, 36, 55, 37},      // floor 2, room (2, 2)
+        {25, Genre::trou, 122, 41, 123, 42},    // floor 1, room (6, 2): lands at the pocket below
+        {25, Genre::mur, 37, 99, 37, 106},      // the pocket in the entrance area's upper half
+        {25, Genre::mur, 45, 99, 45, 106},
+        {25, Genre::mur, 38, 99, 44, 99},
+        {25, Genre::trou, 38, 100, 39, 101},    // its pit, over floor -1's free middle
+        {25, Genre::trou, 104, 115, 105, 116},  // floor -1, room (5, 7)
+        {25, Genre::trou, 192, 111, 193, 112},  // floor -2, room (9, 7): no floor below
     };
     return lignes;
 }

@@ -1,8 +1,8 @@
-// What stands across a dungeon's road so that its later sections need the
-// item found before them: heavy stones the gloves lift, deep water the
-// flippers swim, pegs the hammer drives in, a pit with a post beyond it that
-// the Tetherline catches. Each is a block of cells laid
-// over the finished rooms, across every way on.
+// What a dungeon lays inside its finished rooms, each a block of cells:
+// what stands across its road so that its later sections need the item
+// found before them (heavy stones the gloves lift, deep water the flippers
+// swim, pegs the hammer drives in, a pit with a post beyond it that the
+// Tetherline catches), and the pits and walls of its puzzles.
 #ifndef GENERATEUR_OBSTACLES_H
 #define GENERATEUR_OBSTACLES_H
 
@@ -10,7 +10,7 @@
 
 namespace obstacles {
 
-enum class Genre { pierre, eau, piquet, trou, poteau };
+enum class Genre { pierre, eau, piquet, trou, poteau, mur };
 
 struct Obstacle {
     int zone;

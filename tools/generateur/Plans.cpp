@@ -24,7 +24,6 @@ std::map<int, Plan> lesPlans() {
         p.nx = cellules::tailleZone(z).largeur / 320;
         p.ny = cellules::tailleZone(z).hauteur / 240;
         p.lignes = dessins[z - 15]();
-        if (z == 25) p.blocs = blocs25();
         if (!p.lignes.empty()) m[z] = p;
     }
     return m;

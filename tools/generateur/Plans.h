@@ -31,18 +31,10 @@
 
 namespace plans {
 
-// A block of cells laid inside the rooms: a pit (wall code -1, the hero
-// falls) or a block of wall. Columns and rows of 16 x 16 cells.
-struct Bloc {
-    int c, r, w, h;
-    bool trou;
-};
-
 struct Plan {
     int zone = 0;
     int nx = 0, ny = 0;   // rooms across and down: the zone's size in rooms
     std::vector<std::string> lignes;
-    std::vector<Bloc> blocs;
 
     bool salle(int i, int j) const;
     // Room (i, j) takes a stairs tile up (monte) or down.
@@ -96,7 +88,6 @@ std::vector<std::string> dessin22();
 std::vector<std::string> dessin23();
 std::vector<std::string> dessin24();
 std::vector<std::string> dessin25();
-std::vector<Bloc> blocs25();
 std::vector<std::string> dessin26();
 std::vector<std::string> dessin27();
 std::vector<std::string> dessin28();

@@ -32,23 +32,4 @@ std::vector<std::string> dessin25() {
     };
 }
 
-// The hole puzzle: a pit in each of the five rooms its enemy is knocked
-// through in turn, each beside where the enemy stands or can be led. The
-// fall from floor 1's pit lands in the upper half of the entrance area,
-// which leads to the boss room: walls close the landing and the enemy's
-// spot off from the rest of that half, so the only way on is the pit
-// beside them, down to floor -1.
-std::vector<Bloc> blocs25() {
-    return {
-        {54, 36, 2, 2, true},     // floor 2, room (2, 2)
-        {122, 41, 2, 2, true},    // floor 1, room (6, 2): lands at the pocket below
-        {37, 99, 1, 8, false},    // the pocket in the entrance area's upper half
-        {45, 99, 1, 8, false},
-        {38, 99, 7, 1, false},
-        {38, 100, 2, 2, true},    // its pit, over floor -1's free middle
-        {104, 115, 2, 2, true},   // floor -1, room (5, 7)
-        {192, 111, 2, 2, true},   // floor -2, room (9, 7): no floor below
-    };
-}
-
 }  // namespace plans
