@@ -279,6 +279,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     const bool marteau = e.objets[invMarteau] != 0;
+    const bool melodie = e.melodies[1];
     Point ou{};
     m.cherche(z, [&](int x, int y) {
         // A step of 2 pixels each way: the door rule reads (box x + 7, box y + 8).
@@ -303,6 +304,8 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
             else if (marteau && Jeu::estPiquet(tu) && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueMarteau});
+            else if (melodie && (tu == niveau::scelleGauche || tu == niveau::scelleDroite) && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueMelodie1});
             else if (k == nord && tu == coffreFerme && t.contenuEn(px, py) >= premiereCle &&
                      t.contenuEn(px, py) <= derniereCle && prend(px, py))
                 v.push_back({Geste::coffre, x, y, nord, px, py, 0});
