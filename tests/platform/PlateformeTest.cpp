@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,28 @@ TEST(Aleatoire, SeededGeneratorRepeats) {
     plateforme::graine(7);
     EXPECT_EQ(plateforme::aleatoire(), a);
     EXPECT_EQ(plateforme::aleatoire(), b);
+}
+
+// The top draws of rand() round up to n in single precision; every caller
+// (walkers, people, loot, plants, the pot room) must still get 0 to n - 1.
+TEST(Aleatoire, DrawStaysBelowN) {
+    struct Cas {
+        int n;
+        int milieu;   // the draw for 2^30
+    } cas[] = {{1, 0}, {3, 1}, {12, 6}, {15, 7}, {30, 15}, {45, 22}, {100, 50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(plateforme::tirageDe(0, c.n), 0);
+        EXPECT_EQ(plateforme::tirageDe(1 << 30, c.n), c.milieu);
+        int plusHaut = -1;
+        for (int v = 2147483647; v > 2147483647 - 512; v--) {
+            const int r = plateforme::tirageDe(v, c.n);
+            ASSERT_GE(r, 0) << v;
+            ASSERT_LT(r, c.n) << v;
+            plusHaut = std::max(plusHaut, r);
+        }
+        EXPECT_EQ(plusHaut, c.n - 1);
+    }
 }
 
 TEST(Touches, TestArrayReplacesSdlState) {
