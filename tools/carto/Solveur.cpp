@@ -28,16 +28,6 @@ const int coffreFerme = 303;
 const int premiereCle = 132, derniereCle = 135;   // map, compass, boss key, small key
 const int imagesScene = 3000;
 
-// Where the action key reads for a hero at (x, y) facing d.
-void sonde(int x, int y, Direction d, int& px, int& py) {
-    switch (d) {
-        case nord: px = x + 8, py = y + 3; break;
-        case sud: px = x + 8, py = y + 26; break;
-        case ouest: px = x - 3, py = y + 16; break;
-        default: px = x + 18, py = y + 16; break;
-    }
-}
-
 std::string lieuTexte(int zone, int x, int y) {
     return "zone " + std::to_string(zone) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -78,6 +68,15 @@ std::vector<int> attaques(const Etat& e) {
 }
 
 }  // namespace
+
+void sonde(int x, int y, Direction d, int& px, int& py) {
+    switch (d) {
+        case nord: px = x + 8, py = y + 3; break;
+        case sud: px = x + 8, py = y + 26; break;
+        case ouest: px = x - 3, py = y + 16; break;
+        default: px = x + 18, py = y + 16; break;
+    }
+}
 
 const char* nomConstat(Constat c) {
     switch (c) {
