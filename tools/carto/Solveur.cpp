@@ -116,6 +116,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
             };
         }
         case Action::coffre:
+        case Action::lire:
             return [=](int x, int y) { return y == 16 * e.y + 8 && (x == 16 * e.x - 8 || x == 16 * e.x); };
         case Action::ramasser: {
             const Chose* c = nullptr;
@@ -142,7 +143,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
 }
 
 bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
-    d = e.action == Action::coffre ? nord : sud;
+    d = e.action == Action::coffre || e.action == Action::lire ? nord : sud;
     if ((e.action == Action::scene || e.action == Action::nettoyer) && ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
         ou = ici;
         return true;
@@ -184,6 +185,7 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
             break;
         case Action::parler:
         case Action::coffre:
+        case Action::lire:
             if (e.maudit) h->setVrak(true);
             j->lire();
             ferme();
@@ -488,6 +490,8 @@ bool Solveur::present(const Etape& e) {
             return std::any_of(t.betes.begin(), t.betes.end(), [&](const Bete& b) { return b.id == e.id; });
         case Action::coffre:
             return t.tuile(16 * e.x, 16 * e.y) == coffreFerme && t.contenuEn(16 * e.x, 16 * e.y) != 0;
+        case Action::lire:
+            return t.contenuEn(16 * e.x, 16 * e.y) == e.texte;
         default:
             return true;
     }
