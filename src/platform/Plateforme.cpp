@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -124,6 +125,36 @@ SDL_Surface* chargeImage(const std::string& chemin, bool cle) {
     }
     if (cle) cleBleue(s);
     return s;
+}
+
+SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32 cle) {
+    const SDL_PixelFormat* f = source ? source->format : nullptr;
+    if (!f || f->palette) return nullptr;
+    SDL_Surface* m = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (!m) return nullptr;
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    if (SDL_BlitSurface(source, &r, m, nullptr) != 0) {
+        SDL_FreeSurface(m);
+        return nullptr;
+    }
+    SDL_SetColorKey(m, SDL_SRCCOLORKEY | SDL_RLEACCEL, cle);
+    // SDL codes the runs when the picture is first blitted onto a given
+    // surface. Blit one pixel onto the screen now, and put the screen's pixel
+    // back, so that drawing a frame allocates nothing.
+    SDL_Surface* e = SDL_GetVideoSurface();
+    if (e && e->w > 0 && e->h > 0) {
+        Uint8 garde[4];
+        const int n = e->format->BytesPerPixel;
+        if (SDL_MUSTLOCK(e)) SDL_LockSurface(e);
+        std::memcpy(garde, e->pixels, n);
+        if (SDL_MUSTLOCK(e)) SDL_UnlockSurface(e);
+        SDL_Rect un = {0, 0, 1, 1}, coin = {0, 0, 0, 0};
+        SDL_BlitSurface(m, &un, e, &coin);
+        if (SDL_MUSTLOCK(e)) SDL_LockSurface(e);
+        std::memcpy(e->pixels, garde, n);
+        if (SDL_MUSTLOCK(e)) SDL_UnlockSurface(e);
+    }
+    return m;
 }
 
 int initAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO); }

@@ -46,6 +46,10 @@ void touchesPropres(Uint8* tableau);   // nullptr gives SDL's array back
 SDL_Surface* chargeImage(const std::string& chemin, bool cleBleue);
 // Sets the blue colour key on a surface (no-op on nullptr).
 void cleBleue(SDL_Surface* s);
+// A picture of its own for the part (x, y, w, h) of an unkeyed picture without
+// a palette, keyed with cle and coded in runs of opaque pixels, ready for blits
+// onto the screen; nullptr when it cannot be made.
+SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32 cle);
 
 // ---- Mixer ----------------------------------------------------------------
 int initAudio();                                       // SDL_InitSubSystem(AUDIO)
