@@ -158,10 +158,7 @@ const std::set<Absent> enAttente = {
     // Yorrun Temple's teleporters and the Dead World's holes (zone 26).
     {niveau::teleporteur, 26},
     {trou, 26},
-    // The dungeons: ice, the two low walls the ice rod freezes, the conveyors.
-    {13, 0},
-    {540, 0},
-    {543, 0},
+    // The dungeons: the conveyors.
     {3400, 0},
     {3404, 0},
     {3408, 0},

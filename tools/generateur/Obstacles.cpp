@@ -20,6 +20,11 @@ const std::vector<Obstacle>& table() {
         // Ilvara Temple: a pit in the upper floor's area by its stairs down
         // drops the hero into the middle of the entrance hall below.
         {22, Genre::trou, 48, 80, 49, 81},
+        // Ossith Temple: ice over the entrance room's floor, and the room past
+        // the boss door, beside the ice rod's chest, cut by a channel of
+        // freezing water between that door and the master's.
+        {24, Genre::glace, 147, 64, 156, 68},
+        {24, Genre::eauGlacee, 42, 39, 57, 40},
         // Wenmar Temple's hole puzzle: a pit in each of the five rooms its
         // enemy is knocked through in turn, each beside where the enemy
         // stands or can be led. The fall from floor 1's pit lands in the
