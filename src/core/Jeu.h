@@ -180,9 +180,7 @@ class Jeu {
     void nouvellesListes();
     void supprimeListes();
     void libereAnciennesListes();
-    // Loot and plants: one of n outcomes by chance, and whether an item
-    // dropped now would be of use to the hero.
-    int tirage(int n);
+    // Whether an item dropped now would be of use to the hero.
     bool estUtile(int typeObjet);
 
     Audio* audio;

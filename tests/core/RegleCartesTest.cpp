@@ -487,9 +487,10 @@ TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
 }
 
 // Every sign stands where the hero reads it from below, and reading it opens
-// its text. No sign of the dungeons shows the texts that belong outdoors or
-// to people.
+// its text; the Colosseum's stones show its seven texts. No sign of the
+// dungeons shows the texts that belong outdoors or to people.
 TEST_F(RegleCartes, EverySignIsReadFromBelow) {
+    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
     std::vector<int> vus;
     for (const Panneau& p : panneaux()) {
         const std::string ou = "zone " + std::to_string(p.zone) + " sign " + pos(p.ou.c, p.ou.r);
@@ -497,7 +498,8 @@ TEST_F(RegleCartes, EverySignIsReadFromBelow) {
         vus.push_back(p.texte);
         const int x = 16 * p.ou.c, y = 16 * p.ou.r + 8;
         va(p.zone, x, y, true, nord);
-        if (tuile(x, 16 * p.ou.r) != tuilePanneau || monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
+        if (!std::count(std::begin(signes), std::end(signes), tuile(x, 16 * p.ou.r)) ||
+            monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
             faute(ou + ": no sign with its text on the map");
             continue;
         }
@@ -506,7 +508,9 @@ TEST_F(RegleCartes, EverySignIsReadFromBelow) {
         const int lu = jeu->getText() ? jeu->getTexte()->getId() : 0;
         if (lu != p.texte) faute(ou + ": reading it opens text " + std::to_string(lu));
     }
-    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
+    for (int texte = 158; texte <= 164; texte++)
+        if (std::none_of(panneaux(20).begin(), panneaux(20).end(), [&](const Panneau& p) { return p.texte == texte; }))
+            faute("no sign of the Colosseum shows text " + std::to_string(texte));
     for (int z = 15; z <= 28; z++) {
         va(z, 40, 40);
         for (int c = 0; c < monde->getLargeur() / 16; c++)

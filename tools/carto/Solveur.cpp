@@ -28,16 +28,6 @@ const int coffreFerme = 303;
 const int premiereCle = 132, derniereCle = 135;   // map, compass, boss key, small key
 const int imagesScene = 3000;
 
-// Where the action key reads for a hero at (x, y) facing d.
-void sonde(int x, int y, Direction d, int& px, int& py) {
-    switch (d) {
-        case nord: px = x + 8, py = y + 3; break;
-        case sud: px = x + 8, py = y + 26; break;
-        case ouest: px = x - 3, py = y + 16; break;
-        default: px = x + 18, py = y + 16; break;
-    }
-}
-
 std::string lieuTexte(int zone, int x, int y) {
     return "zone " + std::to_string(zone) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -79,6 +69,15 @@ std::vector<int> attaques(const Etat& e) {
 
 }  // namespace
 
+void sonde(int x, int y, Direction d, int& px, int& py) {
+    switch (d) {
+        case nord: px = x + 8, py = y + 3; break;
+        case sud: px = x + 8, py = y + 26; break;
+        case ouest: px = x - 3, py = y + 16; break;
+        default: px = x + 18, py = y + 16; break;
+    }
+}
+
 const char* nomConstat(Constat c) {
     switch (c) {
         case Constat::besoin: return "story";
@@ -117,6 +116,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
             };
         }
         case Action::coffre:
+        case Action::lire:
             return [=](int x, int y) { return y == 16 * e.y + 8 && (x == 16 * e.x - 8 || x == 16 * e.x); };
         case Action::ramasser: {
             const Chose* c = nullptr;
@@ -143,7 +143,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
 }
 
 bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
-    d = e.action == Action::coffre ? nord : sud;
+    d = e.action == Action::coffre || e.action == Action::lire ? nord : sud;
     if ((e.action == Action::scene || e.action == Action::nettoyer) && ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
         ou = ici;
         return true;
@@ -185,6 +185,7 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
             break;
         case Action::parler:
         case Action::coffre:
+        case Action::lire:
             if (e.maudit) h->setVrak(true);
             j->lire();
             ferme();
@@ -489,6 +490,8 @@ bool Solveur::present(const Etape& e) {
             return std::any_of(t.betes.begin(), t.betes.end(), [&](const Bete& b) { return b.id == e.id; });
         case Action::coffre:
             return t.tuile(16 * e.x, 16 * e.y) == coffreFerme && t.contenuEn(16 * e.x, 16 * e.y) != 0;
+        case Action::lire:
+            return t.contenuEn(16 * e.x, 16 * e.y) == e.texte;
         default:
             return true;
     }

@@ -33,6 +33,9 @@ struct Rapport {
 
 const char* nomConstat(Constat c);
 
+// Where the action key reads for a hero at (x, y) facing d.
+void sonde(int x, int y, Direction d, int& px, int& py);
+
 class Solveur {
   public:
     explicit Solveur(Session& s);
