@@ -36,7 +36,8 @@ namespace {
 
 const char* const usage =
     "usage: replay --dir DIR [--frames N] [--script FILE] [--seed S] [--start-game SLOT] "
-    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json] [--dump-at FRAME:FILE.json]...";
+    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json] [--dump-at FRAME:FILE.json]... "
+    "[--trace FILE]";
 
 struct Options {
     std::string dossier;
@@ -47,6 +48,7 @@ struct Options {
     std::multimap<int, std::string> captures;
     std::string dump;
     std::multimap<int, std::string> etats;   // dumps taken on the way
+    std::string trace;   // one line a frame: frame, zone, hero x and y, screen mode
     std::vector<std::array<int, 3>> ennemis;   // placed once the game has started
 };
 
@@ -100,6 +102,7 @@ std::string litOptions(int argc, char** argv, Options& o) {
                 return "bad --enemy " + s + " (TYPE:X:Y, type 1 to 76)";
             o.ennemis.push_back({(int)t, (int)x, (int)y});
         } else if (a == "--dump") o.dump = v;
+        else if (a == "--trace") o.trace = v;
         else return "unknown argument " + a;
     }
     if (o.dossier.empty()) return "--dir is required";
@@ -290,6 +293,8 @@ int main(int argc, char** argv) {
         for (const auto& e : o.ennemis) p.jeu->ajouteEnnemi(e[0], e[1], e[2]);
     }
 
+    std::ofstream trace;
+    if (!o.trace.empty()) trace.open(absolu(o.trace, depart));
     std::set<SDLKey> tenues;
     Veille veille;
     int frame = 0;
@@ -301,6 +306,11 @@ int main(int argc, char** argv) {
         tenues = voulues;
         fin = uneImage(p);
         veille.image(p);
+        if (trace.is_open()) {
+            Joueur* h = p.jeu->getJoueur();
+            trace << frame << ' ' << p.jeu->getZone() << ' ' << (h ? h->getX() : -1) << ' ' << (h ? h->getY() : -1)
+                  << ' ' << p.keyboard->getMode() << '\n';
+        }
         auto captures = o.captures.equal_range(frame);
         for (auto it = captures.first; it != captures.second; ++it)
             if (!ecritPng(ecran, absolu(it->second, depart)))
