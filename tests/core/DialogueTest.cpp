@@ -377,12 +377,14 @@ const fichier::Systeme temoin = {
     [](std::FILE* f) { return fichier::reel().erreur(f); },
     [](const void* t, size_t n, size_t k, std::FILE* f) { return fichier::reel().ecris(t, n, k, f); },
     [](std::FILE* f) { return fichier::reel().vide(f); },
+    [](std::FILE* f) { return fichier::reel().synchronise(f); },
     [](std::FILE* f) { return fichier::reel().ferme(f); },
     [](const char* a, const char* b) {
         const std::string nom = b;
         remplaces.push_back(nom.substr(nom.rfind('/') + 1));
         return fichier::reel().renomme(a, b);
     },
+    [](const char* d) { return fichier::reel().synchroniseDossier(d); },
 };
 
 TEST(Dialogue, TheEndingRecordsItsResultsBeforeSavingTheGame) {
