@@ -36,6 +36,7 @@ const int eau = 463;        // animated water
 const int eauGelable = 28;  // freezing water, and its left and right edges
 const int bordGelableG = 540, bordGelableD = 543;
 const int glace = 27;
+const int tapisHaut = 3400;  // then down, left and right, four tiles apart
 const int piquet = 393;     // a stake the hammer drives into the floor
 const int corniche = 210;
 const int tronc = 600;
@@ -921,6 +922,10 @@ void obstaclesDesObjets(Carte& p) {
                         p.fixePose(c, r, c == o.c0 ? bordGelableG : c == o.c1 ? bordGelableD : eauGelable, murBas);
                         break;
                     case obstacles::Genre::glace: p.fixePose(c, r, glace, murGlace); break;
+                    case obstacles::Genre::tapisHaut: p.fixePose(c, r, tapisHaut, murLibre); break;
+                    case obstacles::Genre::tapisBas: p.fixePose(c, r, tapisHaut + 4, murLibre); break;
+                    case obstacles::Genre::tapisGauche: p.fixePose(c, r, tapisHaut + 8, murLibre); break;
+                    case obstacles::Genre::tapisDroite: p.fixePose(c, r, tapisHaut + 12, murLibre); break;
                     case obstacles::Genre::trou: break;
                 }
                 p.poseAir(c, r, 0);
