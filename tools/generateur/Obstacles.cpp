@@ -17,6 +17,10 @@ const std::vector<Obstacle>& table() {
         // Quillmere Temple: the landing past the boss door is cut by a
         // channel between that door and the master's.
         {21, Genre::eau, 242, 36, 257, 38},
+        // Teyl Temple: the room below its star holes, whose torches open the
+        // way to the boss door, is reached by this pit a floor above (and left
+        // by its stairs up).
+        {23, Genre::trou, 87, 66, 88, 67},
         // Wenmar Temple's hole puzzle: a pit in each of the five rooms its
         // enemy is knocked through in turn, each beside where the enemy
         // stands or can be led. The fall from floor 1's pit lands in the
