@@ -1,6 +1,6 @@
 #!/bin/sh
 # Long play on random keys, in the sanitizer build:
-#   tools/soak.sh FRAMES SEED
+#   tools/soak.sh FRAMES SEED [--build DIR] [--out DIR]
 # Builds build-sanitize/ (address and undefined-behaviour sanitizers), writes
 # a data tree, and shares FRAMES among fifteen starts: the logo (with slots
 # and an options file holding the largest and smallest values the game
@@ -13,23 +13,64 @@
 # is played for a moment in the place of the map, slot or options file it
 # stands for. Exits 1 when anything is found; the scripts and logs stay in
 # build-sanitize/soak/.
+# --build DIR plays an existing sanitizer build instead (nothing is built);
+# --out DIR keeps the runs there instead of build-sanitize/soak/ (a folder the
+# soak made before, or a new or empty one: it is emptied first).
+# A run that outlives its time is stopped, and killed if SIGTERM does not end it.
 set -e
-cd "$(dirname "$0")/.."
-usage="usage: tools/soak.sh FRAMES SEED"
+usage="usage: tools/soak.sh FRAMES SEED [--build DIR] [--out DIR]"
 case "$1" in ''|*[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
 case "$2" in ''|*[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
 total=$1
 graine=$2
+shift 2
+construction=""; ici=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; construction=$2; shift 2 ;;
+    --out) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; ici=$2; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
+# The folders given are taken from where the soak was started.
+if [ -n "$construction" ]; then
+  [ -d "$construction" ] || { echo "soak: no build folder $construction" >&2; exit 2; }
+  construction=$(cd "$construction" && pwd)
+fi
+if [ -n "$ici" ]; then
+  mkdir -p "$ici"
+  ici=$(cd "$ici" && pwd)
+fi
+cd "$(dirname "$0")/.."
 
-./tools/paquets.sh
-cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-sanitize -j"${SOAK_JOBS:-$(nproc)}" --target replay make-data >/dev/null
-replay=$(pwd)/build-sanitize/tools/replay/replay
-ici=build-sanitize/soak
+if [ -z "$construction" ]; then
+  ./tools/paquets.sh
+  cmake -S . -B build-sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-sanitize -j"${SOAK_JOBS:-$(nproc)}" --target replay make-data >/dev/null
+  construction=$(pwd)/build-sanitize
+fi
+replay=$construction/tools/replay/replay
+makeData=$construction/tools/make-data/make-data
+for programme in "$replay" "$makeData"; do
+  [ -x "$programme" ] || { echo "soak: $programme is missing" >&2; exit 2; }
+done
+# A folder given is emptied only when the soak made it: never one that holds
+# anything else.
+if [ -n "$ici" ] && [ -n "$(ls -A "$ici")" ] && [ ! -f "$ici/.soak" ]; then
+  echo "soak: $ici holds files the soak did not make; give a new or empty folder" >&2
+  exit 2
+fi
+[ -n "$ici" ] || ici=$(pwd)/build-sanitize/soak
 rm -rf "$ici"
 mkdir -p "$ici"
-./build-sanitize/tools/make-data/make-data "$ici/modele" >/dev/null
-./build-sanitize/tools/make-data/make-data --corpus "$ici/corpus" >/dev/null
+: > "$ici/.soak"
+"$makeData" "$ici/modele" >/dev/null
+"$makeData" --corpus "$ici/corpus" >/dev/null
+
+# Stops a run after its time, and kills it 10 s later if it is still there.
+limite() { timeout -k 10 "$@"; }
+# The status of a run that had to be stopped or killed.
+bloque() { [ "$1" -eq 124 ] || [ "$1" -eq 137 ]; }
 
 # A minute of play at 50 frames a second.
 minute=3000
@@ -84,12 +125,12 @@ for f in fuzz/corpus/carte/* fuzz/corpus/sauvegarde/* fuzz/corpus/options/*; do
   esac
   script $((graine * 1000 + numero)) 300 > "$dossier/touches.txt"
   statut=0
-  timeout 60 "$replay" --dir "$dossier" $option --frames 300 --seed "$graine" --script "$dossier/touches.txt" \
+  limite 60 "$replay" --dir "$dossier" $option --frames 300 --seed "$graine" --script "$dossier/touches.txt" \
     --dump "$dossier/etat.json" > "$dossier/sortie.txt" 2>&1 || statut=$?
   avant=$((erreurs + fuites))
   bilan "$dossier"
-  [ "$statut" -eq 124 ] && blocages=$((blocages + 1))
-  if [ "$statut" -ne 0 ] && [ "$statut" -ne 124 ] && [ "$avant" -eq $((erreurs + fuites)) ]; then
+  bloque "$statut" && blocages=$((blocages + 1))
+  if [ "$statut" -ne 0 ] && ! bloque "$statut" && [ "$avant" -eq $((erreurs + fuites)) ]; then
     erreurs=$((erreurs + 1))
   fi
   if [ "$statut" -ne 0 ] || [ "$avant" -ne $((erreurs + fuites)) ]; then
@@ -118,12 +159,12 @@ for depart in $departs; do
     fi
     reste=$((parDepart - faites))
     script $((graine * 1000 + numero)) "$reste" > "$dossier/touches.txt"
-    limite=$((60 + reste / 20))
+    duree=$((60 + reste / 20))
     statut=0
-    timeout "$limite" "$replay" --dir "$dossier" $option --frames "$reste" --seed "$((graine + numero))" \
+    limite "$duree" "$replay" --dir "$dossier" $option --frames "$reste" --seed "$((graine + numero))" \
       --script "$dossier/touches.txt" --dump "$dossier/etat.json" > "$dossier/sortie.txt" 2>&1 || statut=$?
     bilan "$dossier"
-    if [ "$statut" -eq 124 ]; then
+    if bloque "$statut"; then
       blocages=$((blocages + 1))
       echo "soak: run $numero ($depart) hung; see $dossier" >&2
       break

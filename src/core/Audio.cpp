@@ -132,12 +132,14 @@ void Audio::replayMusic() {
 
 bool Audio::isSpecial() { return special > 0; }
 
+// The mixer reads a negative volume as a question and keeps the one it had:
+// a volume below 0 (from an edited options file) is silence.
 // The music volume is set even with sound off: the mixer keeps it.
-void Audio::setVolume(int v) { plateforme::volumeMusique(v); }
+void Audio::setVolume(int v) { plateforme::volumeMusique(v < 0 ? 0 : v); }
 
 void Audio::setVolson(int v) {
     if (!actif || !sons) return;
-    for (int i = 0; i < NB_SONS; i++) plateforme::volumeSon(sons[i], v);
+    for (int i = 0; i < NB_SONS; i++) plateforme::volumeSon(sons[i], v < 0 ? 0 : v);
 }
 
 int Audio::getMusique() { return musique; }

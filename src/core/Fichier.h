@@ -23,10 +23,15 @@ enum class Lecture {
 // Reads a whole regular file of at most `max` bytes. A directory, a special
 // file, a larger file or a failed read is `mauvais`.
 Lecture lit(const std::string& chemin, size_t max, std::string& octets, std::string& pourquoi);
+// The same for the first `max` bytes of a regular file of any size.
+Lecture litDebut(const std::string& chemin, size_t max, std::string& octets, std::string& pourquoi);
 
 // Writes the bytes to "<chemin>.tmp" in the same folder, checks every step,
-// and renames it over the old file. On failure the old file is untouched, the
-// temporary one removed, and errno tells why.
+// syncs it to disk, renames it over the old file and syncs the folder, so a
+// power cut leaves the old file or the new one. When a step before the rename
+// fails the old file is untouched and the temporary one removed; when only the
+// folder's sync fails the new file is in place but not known to be on disk.
+// Either way the answer is false and errno tells why.
 bool remplace(const std::string& chemin, const std::string& octets);
 
 // The disk calls, as the C library has them.
@@ -36,8 +41,10 @@ struct Systeme {
     int (*erreur)(std::FILE* f);
     size_t (*ecris)(const void* tampon, size_t taille, size_t nombre, std::FILE* f);
     int (*vide)(std::FILE* f);
+    int (*synchronise)(std::FILE* f);   // fsync of the file's descriptor
     int (*ferme)(std::FILE* f);
     int (*renomme)(const char* ancien, const char* nouveau);
+    int (*synchroniseDossier)(const char* dossier);   // opens the folder and fsyncs it
 };
 // The real calls.
 const Systeme& reel();

@@ -153,6 +153,8 @@ class Jeu {
     int casseBarriere(int x, int y, int type);
     int allumeTorche(int x, int y);
     int etteintTorche(int x, int y);
+    // Water the ice freezes (the edge tiles included).
+    static bool estGelable(int motif);
 
     // ---- combat and loot ---------------------------------------------------
     int testEpee(int x, int y, int w, int h, int type, int force, Direction direction);
@@ -180,9 +182,7 @@ class Jeu {
     void nouvellesListes();
     void supprimeListes();
     void libereAnciennesListes();
-    // Loot and plants: one of n outcomes by chance, and whether an item
-    // dropped now would be of use to the hero.
-    int tirage(int n);
+    // Whether an item dropped now would be of use to the hero.
     bool estUtile(int typeObjet);
 
     Audio* audio;

@@ -6,6 +6,7 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Plateforme.h"
 #include "Statut.h"
 
 namespace {
@@ -72,7 +73,7 @@ void Jeu::donneObjet(Ennemi* ennemi) {
         if (zone < 28) objet = objReceptacle;
         else if (zone == 28) objet = objUlmarch;
     } else {
-        const int r = tirage(12);
+        const int r = plateforme::tirage(12);
         const int slot = r < 4 ? 0 : r < 7 ? 1 : r < 9 ? 2 : -1;
         if (slot >= 0) objet = ennemi->getObjets(slot);
         if (objet && !estUtile(objet)) objet = 0;

@@ -55,12 +55,6 @@ bool dans(int px, int py, int x, int y, int w, int h) { return x <= px && px < x
 
 }  // namespace
 
-// Draws one of n outcomes, the way the loot and the plants do: the integer
-// part of rand() / 2^31 * n in single precision.
-int Jeu::tirage(int n) {
-    return (int)((float)plateforme::aleatoire() * (1.0f / 2147483648.0f) * (float)n);
-}
-
 int Jeu::testEpee(int x, int y, int w, int h, int type, int force, Direction direction) {
     if (!monde || !joueur) return 0;
     if (type == attaqueMelodie1) {
@@ -251,7 +245,7 @@ int Jeu::coupeBuisson(int x, int y, int type) {
 
     // The loot of a plant, by the draw; 0 and 6 and above give nothing.
     static const int lots[] = {0, objRubis1, objCoeur, objFleches, objBombe, objPetiteMagie};
-    const int r = tirage(p->diviseur);
+    const int r = plateforme::tirage(p->diviseur);
     if (r >= 1 && r <= 5 && estUtile(lots[r])) ajouteObjet(lots[r], gauche, haut, 0, 0);
     return 1;
 }

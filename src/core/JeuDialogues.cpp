@@ -267,14 +267,15 @@ Suite resultats(Jeu& j, const Consequence&) {
     Joueur& h = heros(j);
     j.getAudio()->stopSpecial();
     j.getAudio()->stopMusic();
-    // The finished game is saved at the new-game start.
+    // The results and records come first, from the game as it was finished;
+    // then the game is saved at the new-game start.
+    if (j.getGenerique()) j.getGenerique()->initScore();
     j.setZone(29);
     h.setVie(h.getVieMax());
     h.setXDep(152);
     h.setYDep(72);
     h.setDirDep(sud);
     h.save();
-    if (j.getGenerique()) j.getGenerique()->initScore();
     mode(j, modeScore);
     return continuer;
 }

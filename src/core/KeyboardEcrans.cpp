@@ -157,11 +157,13 @@ bool Keyboard::ecranOption(Uint8* k) {
     int pas = k[SDLK_LEFT] ? -8 : (k[SDLK_RIGHT] ? 8 : 0);
     if (pas == 0 || ligneOption == 2) return false;
     // Each step is bounded on its own side only: a value above 64 from an
-    // edited file goes down 8 at a time with Left, and to 64 with Right.
+    // edited file goes down 8 at a time with Left, and to 64 with Right. The
+    // sum is taken wide, so a value near the int limits steps to its bound.
     int& v = ligneOption == 0 ? volume : volson;
-    v += pas;
-    if (pas < 0 && v < 0) v = 0;
-    if (pas > 0 && v > 64) v = 64;
+    long long n = (long long)v + pas;
+    if (pas < 0 && n < 0) n = 0;
+    if (pas > 0 && n > 64) n = 64;
+    v = (int)n;
     if (ligneOption == 0) jeu->getAudio()->setVolume(volume);
     else jeu->getAudio()->setVolson(volson);
     son(sonMenu3);

@@ -8,25 +8,22 @@
 namespace options {
 
 constexpr int taille = 24;
-// The mixer's full scale: a volume beyond it, or below 0, is not one the
-// game could have set.
-constexpr int volumeMax = 128;
 
 struct Reglages {
     int volume, volson, temps;
     int rang[3];   // the file's three rank flags
 };
 
-// Takes the values held in the bytes into r and keeps r's own for the rest:
-// a short file gives the values it holds whole, a volume out of range or a
-// negative time is not taken, a longer file gives nothing. With rangsSeuls
-// only the flags are looked at.
-// Returns "" when all was taken, else why not.
+// Takes the first six values held in the bytes into r, as they stand, and
+// keeps r's own for the rest: a short file gives the values it holds whole, a
+// longer one its first six. With rangsSeuls only the flags are taken.
+// Returns "" when all six were there, else why not.
 std::string decode(const std::string& octets, Reglages& r, bool rangsSeuls);
 
-// Reads the file at chemin into r as decode does. A directory, a longer or an
-// unreadable file leaves r as it was. Returns "" when the file is missing or
-// sound, else one line naming the file and saying what was wrong.
+// Reads the first bytes of the file at chemin into r as decode does. A
+// directory, a special or an unreadable file leaves r as it was. Returns ""
+// when the file is missing (the first run) or whole, else one line naming the
+// file and saying what was wrong.
 std::string lit(const std::string& chemin, Reglages& r, bool rangsSeuls);
 
 // The file's 24 bytes.

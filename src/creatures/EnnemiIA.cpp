@@ -11,9 +11,6 @@
 
 namespace {
 
-// 0 to n - 1 from the generator, in single precision.
-int tirage(int n) { return (int)((float)plateforme::aleatoire() / 2147483648.0f * (float)n); }
-
 const int tapisHaut = 3400, tapisBas = 3404, tapisGauche = 3408, tapisDroite = 3412;
 
 }  // namespace
@@ -132,7 +129,7 @@ void Ennemi::attend() {
 }
 
 void Ennemi::deplace() {
-    switch (tirage(100)) {
+    switch (plateforme::tirage(100)) {
         case 1: moveX(-1); direction = ouest; break;
         case 2: moveX(1); direction = est; break;
         case 3: moveY(-1); direction = nord; break;

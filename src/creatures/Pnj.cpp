@@ -138,8 +138,7 @@ bool Pnj::parle() {
 }
 
 void Pnj::bouge() {
-    int r = (int)((float)plateforme::aleatoire() / 2147483648.0f * 100.0f);
-    switch (r) {
+    switch (plateforme::tirage(100)) {
         case 1: moveX(-1); direction = ouest; break;
         case 2: moveX(1); direction = est; break;
         case 3: moveY(-1); direction = nord; break;

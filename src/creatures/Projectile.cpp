@@ -230,7 +230,9 @@ void Projectile::move(int dx, int dy) {
     int px, py;
     pointe(px, py);
     int code = m->murValue(px + dx, py + dy);
-    hauteur += vol::variation(code, dx, dy);
+    // Ledges count by the launch direction, not by the step: a hook coming
+    // back over a ledge changes level the same way as going out.
+    hauteur += vol::variation(code, pasX(direction), pasY(direction));
     bool bloque = hauteur < 0 || (hauteur == 0 && vol::mur(code));
     if (!bloque && (portee == 0 || dist < portee)) {
         x += dx;

@@ -1,9 +1,14 @@
 #include "Plateforme.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <set>
 
 namespace plateforme {
 
@@ -73,10 +78,41 @@ void protegeCle(SDL_Surface* src, const SDL_PixelFormat* cible) {
 }
 }  // namespace
 
+namespace {
+// Only regular files reach SDL_image and SDL_mixer: opening a pipe blocks
+// until a writer comes, and the mixer reads a directory as a file of endless
+// size. Each path is named once a run, however often it is asked for.
+std::set<std::string> signales;
+
+void signale(const std::string& chemin, const std::string& ligne) {
+    std::string cle = chemin;
+    char ici[4096];
+    if (chemin.empty() || chemin[0] != '/')
+        if (getcwd(ici, sizeof ici)) cle = std::string(ici) + "/" + chemin;
+    if (signales.insert(cle).second) std::fprintf(stderr, "%s\n", ligne.c_str());
+}
+
+// True when the file may be opened; else says why, naming the kind of file
+// ("picture", "sound", "music").
+bool ordinaire(const std::string& chemin, const std::string& sorte) {
+    struct stat st;
+    if (stat(chemin.c_str(), &st) != 0) {
+        signale(chemin, "Missing " + sorte + ": " + chemin);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        signale(chemin, "Ignored " + sorte + ", not a regular file: " + chemin);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 SDL_Surface* chargeImage(const std::string& chemin, bool cle) {
+    if (!ordinaire(chemin, "picture")) return nullptr;
     SDL_Surface* s = IMG_Load(chemin.c_str());
     if (!s) {
-        std::fprintf(stderr, "Missing picture: %s\n", chemin.c_str());
+        signale(chemin, "Unreadable picture: " + chemin);
         return nullptr;
     }
     if (SDL_GetVideoSurface() && s->format->BitsPerPixel >= 8) {
@@ -89,6 +125,36 @@ SDL_Surface* chargeImage(const std::string& chemin, bool cle) {
     }
     if (cle) cleBleue(s);
     return s;
+}
+
+SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32 cle) {
+    const SDL_PixelFormat* f = source ? source->format : nullptr;
+    if (!f || f->palette) return nullptr;
+    SDL_Surface* m = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (!m) return nullptr;
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    if (SDL_BlitSurface(source, &r, m, nullptr) != 0) {
+        SDL_FreeSurface(m);
+        return nullptr;
+    }
+    SDL_SetColorKey(m, SDL_SRCCOLORKEY | SDL_RLEACCEL, cle);
+    // SDL codes the runs when the picture is first blitted onto a given
+    // surface. Blit one pixel onto the screen now, and put the screen's pixel
+    // back, so that drawing a frame allocates nothing.
+    SDL_Surface* e = SDL_GetVideoSurface();
+    if (e && e->w > 0 && e->h > 0) {
+        Uint8 garde[4];
+        const int n = e->format->BytesPerPixel;
+        if (SDL_MUSTLOCK(e)) SDL_LockSurface(e);
+        std::memcpy(garde, e->pixels, n);
+        if (SDL_MUSTLOCK(e)) SDL_UnlockSurface(e);
+        SDL_Rect un = {0, 0, 1, 1}, coin = {0, 0, 0, 0};
+        SDL_BlitSurface(m, &un, e, &coin);
+        if (SDL_MUSTLOCK(e)) SDL_LockSurface(e);
+        std::memcpy(e->pixels, garde, n);
+        if (SDL_MUSTLOCK(e)) SDL_UnlockSurface(e);
+    }
+    return m;
 }
 
 int initAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO); }
@@ -107,14 +173,14 @@ bool mixeurOuvert() {
 void fermeMixeur() { Mix_CloseAudio(); }
 
 Mix_Chunk* chargeSon(const std::string& chemin) {
-    if (!mixeurOuvert()) return nullptr;
+    if (!mixeurOuvert() || !ordinaire(chemin, "sound")) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(chemin.c_str(), "rb");
     if (!rw) {
-        std::fprintf(stderr, "Missing sound: %s\n", chemin.c_str());
+        signale(chemin, "Unreadable sound: " + chemin);
         return nullptr;
     }
     Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
-    if (!c) std::fprintf(stderr, "Unreadable sound: %s\n", chemin.c_str());
+    if (!c) signale(chemin, "Unreadable sound: " + chemin);
     else nomsSons[c] = chemin;
     return c;
 }
@@ -138,9 +204,9 @@ void joueSon(Mix_Chunk* c, int canal) {
 Mix_Music* chargeMusique(const std::string& chemin) {
     // With sound off nothing loads, and nothing is missing either.
     Mix_Music* m = nullptr;
-    if (mixeurOuvert()) {
+    if (mixeurOuvert() && ordinaire(chemin, "music")) {
         m = Mix_LoadMUS(chemin.c_str());
-        if (!m) std::fprintf(stderr, "Missing music: %s\n", chemin.c_str());
+        if (!m) signale(chemin, "Unreadable music: " + chemin);
         else nomsMusiques[m] = chemin;
     }
     note("charge " + chemin);

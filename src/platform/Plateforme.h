@@ -38,23 +38,29 @@ Uint8* etatTouches();
 void touchesPropres(Uint8* tableau);   // nullptr gives SDL's array back
 
 // ---- Pictures -------------------------------------------------------------
-// Loads a picture. A missing file prints one line on stderr and gives nullptr.
+// Loads a picture. A missing, undecodable or not regular file (a pipe, a
+// directory) gives nullptr and one line on stderr naming it, once a run; the
+// sounds and the music below do the same.
 // With cleBleue the picture's exact blue (0,0,255) becomes see-through.
 // When a display exists the picture is converted to its format once, here.
 SDL_Surface* chargeImage(const std::string& chemin, bool cleBleue);
 // Sets the blue colour key on a surface (no-op on nullptr).
 void cleBleue(SDL_Surface* s);
+// A picture of its own for the part (x, y, w, h) of an unkeyed picture without
+// a palette, keyed with cle and coded in runs of opaque pixels, ready for blits
+// onto the screen; nullptr when it cannot be made.
+SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32 cle);
 
 // ---- Mixer ----------------------------------------------------------------
 int initAudio();                                       // SDL_InitSubSystem(AUDIO)
 int ouvreMixeur(int frequence, Uint16 format, int canaux, int morceau);
 bool mixeurOuvert();                                   // Mix_QuerySpec succeeded
 void fermeMixeur();
-Mix_Chunk* chargeSon(const std::string& chemin);       // nullptr when missing or mixer closed
+Mix_Chunk* chargeSon(const std::string& chemin);       // nullptr when unusable or mixer closed
 void libereSon(Mix_Chunk* c);
 void volumeSon(Mix_Chunk* c, int v);
 void joueSon(Mix_Chunk* c, int canal);
-Mix_Music* chargeMusique(const std::string& chemin);   // nullptr when missing
+Mix_Music* chargeMusique(const std::string& chemin);   // nullptr when unusable
 void libereMusique(Mix_Music* m);
 void joueMusique(Mix_Music* m, int boucles);
 int volumeMusique(int v);

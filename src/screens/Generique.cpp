@@ -115,8 +115,16 @@ void Generique::drawSelection(SDL_Surface* gpScreen, int ligne, int colonne) {
 void Generique::drawOption(SDL_Surface* gpScreen, int ligne, int opt1, int opt2) {
     draw(gpScreen);
     colle(imageCurseur, 0, 0, curseurW, curseurH, gpScreen, 26, 69 + 64 * ligne);
-    colle(imageNiveau, 0, 0, niveauW, niveauH, gpScreen, 136 + 16 * opt1, 72);
-    colle(imageNiveau, 0, 0, niveauW, niveauH, gpScreen, 136 + 16 * opt2, 136);
+    marqueur(gpScreen, opt1, 72);
+    marqueur(gpScreen, opt2, 136);
+}
+
+// A volume from an edited options file can put the marker anywhere: off the
+// screen it is not drawn, so SDL's 16-bit position never wraps it back on.
+void Generique::marqueur(SDL_Surface* gpScreen, int niveau, int y) {
+    const long long x = 136 + 16LL * niveau;
+    if (!gpScreen || x <= -niveauW || x >= gpScreen->w) return;
+    colle(imageNiveau, 0, 0, niveauW, niveauH, gpScreen, (int)x, y);
 }
 
 void Generique::drawCharger(SDL_Surface* gpScreen, int ligne, int ligne2) {

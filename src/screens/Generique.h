@@ -98,6 +98,7 @@ class Generique {
     void ecrit(const std::vector<Ligne>& lignes);
     void ecrit(const std::string& texte, int x, int y);
     void collePleine(const std::string& chemin, bool cle, int x, int y);
+    void marqueur(SDL_Surface* gpScreen, int niveau, int y);
     void apercu(int r, Joueur* j, SDL_Surface* statut, SDL_Surface* inventaire, SDL_Surface* objets);
     void nouvelleToile();
     void initAide(int page);

@@ -27,6 +27,9 @@ Monde::Monde(Jeu* j)
 }
 
 Monde::~Monde() {
+    for (int k = 0; k < 5; k++)
+        for (const Tuile& u : tuiles[k])
+            if (u.planche && u.planche != image[k] && u.planche != imageOpaque[k]) SDL_FreeSurface(u.planche);
     for (SDL_Surface* s : imageOpaque)
         if (s) SDL_FreeSurface(s);
     SDL_Surface* toutes[] = {image[0],     image[1],     image[2],     image[3],      image[4],
@@ -44,9 +47,9 @@ void Monde::changeZone(int zone) {
 }
 
 void Monde::preparePlanche(int k) {
-    imageOpaque[k] = nullptr;
     SDL_Surface* s = image[k];
-    for (bool& t : transparente[k]) t = true;
+    imageOpaque[k] = nullptr;
+    for (int t = 0; t < 1000; t++) tuiles[k][t] = {s, 16 * (t % 40), 16 * (t / 40)};
     if (!s || !(s->flags & SDL_SRCCOLORKEY)) return;
     imageOpaque[k] = SDL_ConvertSurface(s, s->format, SDL_SWSURFACE);
     if (!imageOpaque[k]) return;
@@ -55,18 +58,22 @@ void Monde::preparePlanche(int k) {
     const int octets = s->format->BytesPerPixel;
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int t = 0; t < 1000; t++) {
-        const int x0 = 16 * (t % 40), y0 = 16 * (t / 40);
-        if (x0 + 16 > s->w || y0 + 16 > s->h) continue;   // cut by the sheet's edge: keep the key
+        Tuile& u = tuiles[k][t];
+        if (u.x + 16 > s->w || u.y + 16 > s->h) continue;   // cut by the sheet's edge: keep the key
         bool trouve = false;
-        for (int y = y0; y < y0 + 16 && !trouve; y++) {
-            const Uint8* p = (const Uint8*)s->pixels + y * s->pitch + x0 * octets;
+        for (int y = u.y; y < u.y + 16 && !trouve; y++) {
+            const Uint8* p = (const Uint8*)s->pixels + y * s->pitch + u.x * octets;
             for (int x = 0; x < 16 && !trouve; x++, p += octets) {
                 Uint32 v = 0;
                 for (int o = 0; o < octets; o++) v |= (Uint32)p[o] << (8 * o);
                 trouve = v == cle;
             }
         }
-        transparente[k][t] = trouve;
+        if (!trouve) {
+            u.planche = imageOpaque[k];
+        } else if (SDL_Surface* seule = plateforme::morceauCode(imageOpaque[k], u.x, u.y, 16, 16, cle)) {
+            u = {seule, 0, 0};
+        }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }

@@ -107,11 +107,18 @@ class Monde {
     int defilAir[42][32];
 
     SDL_Surface* image[5];
-    // Each sheet again without its colour key, and which tiles hold a
-    // see-through pixel: an opaque tile is copied without the key test,
-    // several times cheaper and the same on screen.
+    // Where each tile is drawn from, all the same on screen. An opaque tile
+    // comes from its sheet again without the colour key (no key test per
+    // pixel); a tile with a see-through pixel from a keyed picture of its own,
+    // coded in runs, whose blit skips the see-through pixels a run at a time
+    // (a run-coded blit of a piece of a whole sheet would walk the sheet's
+    // rows from its top). A tile cut by its sheet's edge keeps the keyed sheet.
+    struct Tuile {
+        SDL_Surface* planche;
+        int x, y;   // the tile's top-left corner on it
+    };
     SDL_Surface* imageOpaque[5];
-    bool transparente[5][1000];
+    Tuile tuiles[5][1000];
     SDL_Surface* imageTransit;
     SDL_Surface* imageNiveau;
     SDL_Surface* imageFond[3];

@@ -1,4 +1,6 @@
 // Drawing of the ground and upper layers, the skies, the rain and the floor banner.
+#include <iterator>
+
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -46,6 +48,7 @@ int Monde::animeSol(int t, int a) {
         return t + d[a % 8];
     }
     if ((t >= 3400 && t <= 3415) || t == 3417) return t + a % 3;
+    if (t < familleCinq[0][0] || t > familleCinq[std::size(familleCinq) - 1][0]) return t;   // in order
     for (const auto& f : familleCinq) {
         if (f[0] == t) {
             const int p = a % 3;
@@ -72,9 +75,8 @@ int Monde::animeAir(int t, int a) {
 // Blits the part (dx, dy, w, h) of tile t; tiles outside the five sheets draw nothing.
 void Monde::afficheTuile(SDL_Surface* ecran, int t, int sx, int sy, int dx, int dy, int w, int h) {
     if (t < 0 || t >= 5000) return;
-    const int k = t / 1000, m = t % 1000;
-    SDL_Surface* planche = transparente[k][m] || !imageOpaque[k] ? image[k] : imageOpaque[k];
-    blit(planche, 16 * (m % 40) + dx, 16 * (m / 40) + dy, w, h, ecran, sx, sy);
+    const Tuile& u = tuiles[t / 1000][t % 1000];
+    blit(u.planche, u.x + dx, u.y + dy, w, h, ecran, sx, sy);
 }
 
 void Monde::drawSol(SDL_Surface* ecran, int* phg) {

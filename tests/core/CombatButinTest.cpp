@@ -94,7 +94,7 @@ TEST(Butin, InZone16OnlyTheGuardsKindWinsTheKey) {
 unsigned graine(int voulu) {
     for (unsigned s = 1; s < 100000; s++) {
         plateforme::graine(s);
-        if ((int)((float)plateforme::aleatoire() * (1.0f / 2147483648.0f) * 12.0f) == voulu) return s;
+        if (plateforme::tirage(12) == voulu) return s;
     }
     return 0;
 }

@@ -158,7 +158,7 @@ TEST(Combat, TheHammerFlattensPegsAndTheSwordDoesNot) {
 unsigned graine(int n, int voulu) {
     for (unsigned s = 1; s < 100000; s++) {
         plateforme::graine(s);
-        if ((int)((float)plateforme::aleatoire() * (1.0f / 2147483648.0f) * (float)n) == voulu) return s;
+        if (plateforme::tirage(n) == voulu) return s;
     }
     return 0;
 }

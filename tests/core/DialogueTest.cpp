@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Audio.h"
+#include "Fichier.h"
 #include "Ennemi.h"
 #include "KeyboardBanc.h"
 #include "Pnj.h"
@@ -364,6 +365,39 @@ TEST(Dialogue, TheLastTextOfTheEndingSavesAtTheStartAndShowsTheResults) {
             EXPECT_EQ(v, t[1]) << "offset " << t[0];
         }
     }
+}
+
+// The results of the finished game are counted and their records written
+// before the game is saved at the new-game start: the records file is
+// replaced before the slot.
+std::vector<std::string> remplaces;
+const fichier::Systeme temoin = {
+    [](const char* c, const char* m) { return fichier::reel().ouvre(c, m); },
+    [](void* t, size_t n, size_t k, std::FILE* f) { return fichier::reel().lis(t, n, k, f); },
+    [](std::FILE* f) { return fichier::reel().erreur(f); },
+    [](const void* t, size_t n, size_t k, std::FILE* f) { return fichier::reel().ecris(t, n, k, f); },
+    [](std::FILE* f) { return fichier::reel().vide(f); },
+    [](std::FILE* f) { return fichier::reel().synchronise(f); },
+    [](std::FILE* f) { return fichier::reel().ferme(f); },
+    [](const char* a, const char* b) {
+        const std::string nom = b;
+        remplaces.push_back(nom.substr(nom.rfind('/') + 1));
+        return fichier::reel().renomme(a, b);
+    },
+    [](const char* d) { return fichier::reel().synchroniseDossier(d); },
+};
+
+TEST(Dialogue, TheEndingRecordsItsResultsBeforeSavingTheGame) {
+    Sauvegarde s(true);
+    s.b.j.setZone(28);
+    remplaces.clear();
+    fichier::installe(&temoin);
+    s.ferme(224);
+    fichier::installe(nullptr);
+    // A game under four hours: the best time, then the speed rank, then the slot.
+    EXPECT_EQ(remplaces, (std::vector<std::string>{"system.dat", "system.dat", "ryn1.dat"}));
+    EXPECT_EQ(s.b.k.getRang(5), 1);
+    EXPECT_EQ(s.b.j.getZone(), 29);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "KeyboardBanc.h"
@@ -136,6 +137,13 @@ TEST(KeyboardEcrans, OptionsStepTheVolumesByEightWithinZeroTo64AndSaveOnLeaving)
         {"64 stays 64", 32, 64, 1, SDLK_RIGHT, 3, 64},
         {"0 stays 0", 32, 8, 1, SDLK_LEFT, 2, 0},
         {"steps of 8", 32, 32, 0, SDLK_RIGHT, 2, 48},
+        // Values near the int limits step to their bound, not round the limit.
+        {"largest int, Right", INT_MAX, 32, 0, SDLK_RIGHT, 1, 64},
+        {"largest int, Left", 32, INT_MAX, 1, SDLK_LEFT, 1, INT_MAX - 8},
+        {"smallest int, Left", INT_MIN, 32, 0, SDLK_LEFT, 1, 0},
+        {"near the smallest int, Left", 32, INT_MIN + 3, 1, SDLK_LEFT, 1, 0},
+        {"smallest int, Right", INT_MIN, 32, 0, SDLK_RIGHT, 1, INT_MIN + 8},
+        {"negative, Right", 32, -4, 1, SDLK_RIGHT, 1, 4},
     };
     for (const Cas& c : cas) {
         Banc b(banc::dossier(false, banc::entiers({c.volume, c.volson, 777, 1, 0, 1})));

@@ -7,8 +7,10 @@
 #include "Audio.h"
 #include "Carte.h"
 #include "Encyclopedie.h"
+#include "Fichier.h"
 #include "Jeu.h"
 #include "Keyboard.h"
+#include "KeyboardBanc.h"
 #include "TestSupport.h"
 
 namespace {
@@ -39,6 +41,32 @@ Valeurs lit(const std::string& dir) {
     Valeurs v{k.getVolume(), k.getVolson(), k.getTemps(), {}};
     for (int i = 0; i < 6; i++) v.rang[i] = k.getRang(i);
     return v;
+}
+
+// The same, with what the game said on stderr.
+Valeurs lit(const std::string& dir, std::string& err) {
+    testing::internal::CaptureStderr();
+    Valeurs v = lit(dir);
+    err = testing::internal::GetCapturedStderr();
+    return v;
+}
+
+void compare(const Valeurs& v, const Valeurs& attendu) {
+    EXPECT_EQ(v.volume, attendu.volume);
+    EXPECT_EQ(v.volson, attendu.volson);
+    EXPECT_EQ(v.temps, attendu.temps);
+    for (int i = 0; i < 6; i++) EXPECT_EQ(v.rang[i], attendu.rang[i]) << "rang " << i;
+}
+
+// Puts a case's file in its folder under dir: "/" makes a directory, "|" a
+// pipe, "-" nothing, anything else a file of those bytes.
+void place(const std::string& dir, const std::string& dossier, const std::string& contenu) {
+    mkdir((dir + "/jeu").c_str(), 0755);
+    test::lance("mkdir -p '" + dir + "/" + dossier + "/data/save'");
+    const std::string fichier = dir + "/" + dossier + "/data/save/system.dat";
+    if (contenu == "/") mkdir(fichier.c_str(), 0755);
+    else if (contenu == "|") mkfifo(fichier.c_str(), 0644);
+    else if (contenu != "-") test::ecritFichier(fichier, contenu);
 }
 }  // namespace
 
@@ -98,43 +126,52 @@ TEST(Options, SaveWritesTwentyFourBytesAndAFailedWriteKeepsNothingBehind) {
     EXPECT_EQ(test::lance("test -e '" + dir + "/data/save/system.dat.tmp'"), 1);
 }
 
-// A bad file says so in one line naming it; each value it gets wrong keeps
-// its default, and the rest of the file is still taken when its size is right.
-TEST(Options, BadFilesKeepTheDefaultsAndSaySoOnce) {
-    const int m = INT_MAX;
+// Values are taken as they stand, whatever they are, and the file says
+// nothing; a file longer than 24 bytes gives its first six values.
+TEST(Options, ValuesAreTakenAsTheyStand) {
+    const int m = INT_MAX, n = INT_MIN;
     struct Cas {
         const char* nom;
-        std::string contenu;   // "/" makes a directory
+        std::string contenu;
         Valeurs attendu;
-        int lignes;
     } cas[] = {
-        {"a directory", "/", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
-        {"empty", "", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
-        {"short", entiers({48, 16}) + "\x05", {48, 16, 0, {0, 0, 0, 0, 0, 0}}, 1},
-        {"long", entiers({48, 16, 5, 1, 1, 1}) + std::string(1, '\0'), {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
-        {"garbled", std::string(24, '\xff'), {32, 32, 0, {0, 0, 0, -1, -1, -1}}, 1},
-        {"volumes at their bounds", entiers({0, 128, 0, 0, 0, 0}), {0, 128, 0, {0, 0, 0, 0, 0, 0}}, 0},
-        {"music volume one past", entiers({129, 8, 60, 0, 0, 0}), {32, 8, 60, {0, 0, 0, 0, 0, 0}}, 1},
-        {"music volume below 0", entiers({-1, 8, 60, 0, 0, 0}), {32, 8, 60, {0, 0, 0, 0, 0, 0}}, 1},
-        {"sound volume one past", entiers({8, 129, 60, 0, 0, 0}), {8, 32, 60, {0, 0, 0, 0, 0, 0}}, 1},
-        {"huge volumes", entiers({m, INT_MIN, 60, 1, 0, 0}), {32, 32, 60, {0, 0, 0, 1, 0, 0}}, 1},
-        {"negative best time", entiers({8, 8, -1, 0, 0, 1}), {8, 8, 0, {0, 0, 0, 0, 0, 1}}, 1},
-        {"largest best time", entiers({8, 8, m, 0, 0, 0}), {8, 8, m, {0, 0, 0, 0, 0, 0}}, 0},
+        {"28 bytes", entiers({48, 16, 5, 1, 0, 1, 7}), {48, 16, 5, {0, 0, 0, 1, 0, 1}}},
+        {"a megabyte", entiers({40, 24, 60, 0, 1, 0}) + std::string(1 << 20, '\x7f'), {40, 24, 60, {0, 0, 0, 0, 1, 0}}},
+        {"garbled", std::string(24, '\xff'), {-1, -1, -1, {0, 0, 0, -1, -1, -1}}},
+        {"volumes at the mixer's bounds", entiers({0, 128, 0, 0, 0, 0}), {0, 128, 0, {0, 0, 0, 0, 0, 0}}},
+        {"volumes past them", entiers({129, -8, 60, 0, 0, 0}), {129, -8, 60, {0, 0, 0, 0, 0, 0}}},
+        {"the int limits", entiers({m, n, m, n, m, 2}), {m, n, m, {0, 0, 0, n, m, 2}}},
+        {"negative best time", entiers({8, 8, -1, 0, 0, 1}), {8, 8, -1, {0, 0, 0, 0, 0, 1}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        std::string dir = test::dossierTemporaire();
-        mkdir((dir + "/jeu").c_str(), 0755);
-        const std::string fichier = dir + "/jeu/data/save/system.dat";
-        if (c.contenu == "/") test::lance("mkdir -p '" + fichier + "'");
-        else test::ecritFichier(fichier, c.contenu);
-        testing::internal::CaptureStderr();
-        Valeurs v = lit(dir);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(v.volume, c.attendu.volume);
-        EXPECT_EQ(v.volson, c.attendu.volson);
-        EXPECT_EQ(v.temps, c.attendu.temps);
-        for (int i = 0; i < 6; i++) EXPECT_EQ(v.rang[i], c.attendu.rang[i]) << "rang " << i;
+        std::string dir = test::dossierTemporaire(), err;
+        place(dir, "jeu", c.contenu);
+        compare(lit(dir, err), c.attendu);
+        EXPECT_EQ(lignesSur(err), 0) << err;
+    }
+}
+
+// A file that cannot be read whole says so in one line naming it; the values
+// it does not hold keep their defaults. A missing file is the first run.
+TEST(Options, BadFilesKeepTheDefaultsAndSaySoOnce) {
+    struct Cas {
+        const char* nom;
+        std::string contenu;   // as place() reads it
+        Valeurs attendu;
+        int lignes;
+    } cas[] = {
+        {"missing", "-", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 0},
+        {"a directory", "/", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"a pipe", "|", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"empty", "", {32, 32, 0, {0, 0, 0, 0, 0, 0}}, 1},
+        {"short", entiers({48, 16}) + "\x05", {48, 16, 0, {0, 0, 0, 0, 0, 0}}, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string dir = test::dossierTemporaire(), err;
+        place(dir, "jeu", c.contenu);
+        compare(lit(dir, err), c.attendu);
         EXPECT_EQ(lignesSur(err), c.lignes) << err;
     }
 }
@@ -149,20 +186,43 @@ TEST(Options, EarlierGamesFileIsJudgedByItsFlagsAlone) {
     } cas[] = {
         {"odd volumes and time", entiers({500, -4, -9, 1, 0, 1}), {1, 0, 1}, 0},
         {"a directory", "/", {0, 0, 0}, 1},
+        {"a pipe", "|", {0, 0, 0}, 1},
         {"short", entiers({0, 0, 0, 1}), {1, 0, 0}, 1},
+        {"28 bytes", entiers({0, 0, 0, 0, 1, 1, 1}), {0, 1, 1}, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        std::string dir = test::dossierTemporaire();
-        mkdir((dir + "/jeu").c_str(), 0755);
-        const std::string fichier = dir + "/Ilvara Sundermere/data/save/system.dat";
-        if (c.contenu == "/") test::lance("mkdir -p '" + fichier + "'");
-        else test::ecritFichier(fichier, c.contenu);
-        testing::internal::CaptureStderr();
-        Valeurs v = lit(dir);
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string dir = test::dossierTemporaire(), err;
+        place(dir, "Ilvara Sundermere", c.contenu);
+        Valeurs v = lit(dir, err);
         for (int i = 0; i < 3; i++) EXPECT_EQ(v.rang[i], c.rangs[i]) << i;
         EXPECT_EQ(v.volume, 32);
         EXPECT_EQ(lignesSur(err), c.lignes) << err;
+    }
+}
+
+// The values of the file are the ones the game plays at: a 28-byte file gives
+// its first two to the mixer. A volume below 0 is silence (the mixer would read
+// it as a question and keep its own), one above the mixer's scale its loudest.
+TEST(Options, TheFilesVolumesReachTheMixer) {
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        int musique, sons;   // what the mixer plays at
+    } cas[] = {
+        {"28 bytes", entiers({48, 16, 0, 0, 0, 0, 99}), 48, 16},
+        {"below 0", entiers({-8, INT_MIN, 0, 0, 0, 0}), 0, 0},
+        {"above the mixer's scale", entiers({200, INT_MAX, 0, 0, 0, 0}), 128, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        banc::Banc b(banc::dossier(true, c.contenu));
+        if (!b.a.isActif()) GTEST_SKIP() << "no mixer";
+        EXPECT_EQ(b.k.getVolume(), fichier::litEntier(c.contenu, 0));
+        EXPECT_EQ(b.k.getVolson(), fichier::litEntier(c.contenu, 4));
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.musique);
+        b.a.playSound(sonHappy, 2);
+        ASSERT_NE(Mix_GetChunk(2), nullptr);
+        EXPECT_EQ(Mix_GetChunk(2)->volume, c.sons);
     }
 }

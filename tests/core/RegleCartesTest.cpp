@@ -9,6 +9,7 @@
 #include "RegleFixture.h"
 #include "Texte.h"
 #include "Sorties.h"
+#include "level/Coffres.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Panneaux.h"
@@ -226,6 +227,31 @@ TEST_F(RegleCartes, EveryLockedDoorOpensWithItsKeyAndSetsItsFlag) {
     bilan();
 }
 
+// The key of each small-key chest, found by the hero standing before it,
+// records the flag that the chest's row is corrected from, and that alone:
+// the room of a chest decides its flag.
+TEST_F(RegleCartes, EveryKeyChestRecordsTheFlagItsRowReads) {
+    // Chests of layouts not yet moved to their rooms: zone, column, row.
+    const std::vector<std::vector<int>> enAttente = {{22, 156, 78}, {22, 116, 3}, {26, 268, 6}};
+    for (int z = 15; z <= 28; z++)
+        for (const coffres::Coffre& k : coffres::coffres(z)) {
+            if (k.texte != coffres::textePetiteCle) continue;
+            const std::string nom = "zone " + std::to_string(z) + " key chest " + pos(k.c, k.r);
+            oublie();
+            va(z, 16 * k.c, 16 * k.r + 8, true, nord);
+            jeu->setText(true);
+            jeu->finTexte(coffres::textePetiteCle);
+            jeu->setText(false);
+            const std::vector<int> vus = drapeaux(ligneDonjon(z));
+            const bool juste = k.ouvert.lu == gardes::Lu::coffre && vus == std::vector<int>{k.ouvert.j};
+            const bool attendu = std::find(enAttente.begin(), enAttente.end(), std::vector<int>{z, k.c, k.r}) != enAttente.end();
+            if (!juste && !attendu)
+                faute(nom + " records the flags " + liste(vus) + ", its row reads flag " + std::to_string(k.ouvert.j));
+            if (juste && attendu) faute(nom + " now records its own flag: take it off the list");
+        }
+    bilan();
+}
+
 // ---- room events ------------------------------------------------------------------
 
 TEST_F(RegleCartes, EveryRoomDoorOpensWhenItsRoomSaysSo) {
@@ -305,6 +331,10 @@ TEST_F(RegleCartes, EveryBossRoomShutsThenOpens) {
         const Passage entree = {s.porte.x / 16, (s.porte.y + 32) / 16, passagePorteH};
         oublie();
         joueur->setAvancement(10);
+        // Where the boss door is the entrance itself, it stands opened, as a saved game reopens it.
+        for (const PorteVerrouillee& p : portesVerrouillees())
+            if (p.zone == s.zone && p.genre == Verrou::boss && p.ancre.c == entree.c && p.ancre.r == entree.r)
+                joueur->setCoffre(ligneDonjon(s.zone), 0, 1);
         va(s.zone, 40, 40);
         if (tuile(s.porte.x, s.porte.y) != s.ouverte || !ouvert(entree)) {
             faute(nom + ": its entrance is not open with tile " + std::to_string(s.ouverte));
@@ -457,9 +487,10 @@ TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
 }
 
 // Every sign stands where the hero reads it from below, and reading it opens
-// its text. No sign of the dungeons shows the texts that belong outdoors or
-// to people.
+// its text; the Colosseum's stones show its seven texts. No sign of the
+// dungeons shows the texts that belong outdoors or to people.
 TEST_F(RegleCartes, EverySignIsReadFromBelow) {
+    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
     std::vector<int> vus;
     for (const Panneau& p : panneaux()) {
         const std::string ou = "zone " + std::to_string(p.zone) + " sign " + pos(p.ou.c, p.ou.r);
@@ -467,7 +498,8 @@ TEST_F(RegleCartes, EverySignIsReadFromBelow) {
         vus.push_back(p.texte);
         const int x = 16 * p.ou.c, y = 16 * p.ou.r + 8;
         va(p.zone, x, y, true, nord);
-        if (tuile(x, 16 * p.ou.r) != tuilePanneau || monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
+        if (!std::count(std::begin(signes), std::end(signes), tuile(x, 16 * p.ou.r)) ||
+            monde->contenuValue(x, 16 * p.ou.r) != p.texte) {
             faute(ou + ": no sign with its text on the map");
             continue;
         }
@@ -476,7 +508,9 @@ TEST_F(RegleCartes, EverySignIsReadFromBelow) {
         const int lu = jeu->getText() ? jeu->getTexte()->getId() : 0;
         if (lu != p.texte) faute(ou + ": reading it opens text " + std::to_string(lu));
     }
-    const int signes[] = {33, 34, 36, 160, 161, 193, 560, 561, 2324, 4093, 4095, 4097};
+    for (int texte = 158; texte <= 164; texte++)
+        if (std::none_of(panneaux(20).begin(), panneaux(20).end(), [&](const Panneau& p) { return p.texte == texte; }))
+            faute("no sign of the Colosseum shows text " + std::to_string(texte));
     for (int z = 15; z <= 28; z++) {
         va(z, 40, 40);
         for (int c = 0; c < monde->getLargeur() / 16; c++)

@@ -25,7 +25,8 @@ TEST(Replay, NewGameStartsInZone29AtTheStart) {
 
 TEST(Replay, BadArgumentsExitWithStatusTwo) {
     const char* cas[] = {"", "--dir", "--dir /tmp --frames x", "--dir /tmp --start-game 4",
-                         "--dir /tmp --shot 12", "--dir /tmp --bogus 1", "--dir /nonexistent-folder"};
+                         "--dir /tmp --shot 12", "--dir /tmp --bogus 1", "--dir /nonexistent-folder",
+                         "--dir /tmp --dump-at 12", "--dir /tmp --dump-at x:d.json"};
     for (const char* c : cas) EXPECT_EQ(test::lance(replay() + " " + c + " 2>/dev/null"), 2) << c;
 }
 
@@ -59,4 +60,23 @@ TEST(Replay, ChoosesTheDummyDriversUnlessTheCallerDid) {
     EXPECT_EQ(test::litFichier(out + "/sortie.txt"), "");
     EXPECT_NE(test::litFichier(out + "/d.json").find("\"music\": 29,"), std::string::npos);
     EXPECT_NE(test::lance("SDL_VIDEODRIVER=none-such " + replay() + " --dir " + data + " --frames 1 2>/dev/null"), 0);
+}
+
+// A dump taken on the way is the dump a run stopped at that frame writes.
+TEST(Replay, ADumpOnTheWayIsTheDumpOfARunStoppedThere) {
+    std::string data = test::dossierDonnees();
+    ASSERT_FALSE(data.empty());
+    std::string out = test::dossierTemporaire();
+    test::ecritFichier(out + "/s.txt", "1 DOWN\n40 RIGHT\n70\n");
+    const std::string debut = replay() + " --dir " + data + " --start-game 1 --script " + out + "/s.txt";
+    ASSERT_EQ(test::lance(debut + " --frames 90 --dump-at 30:" + out + "/a30.json --dump-at 60:" + out +
+                          "/a60.json --dump " + out + "/a90.json 2>/dev/null"),
+              0);
+    for (int f : {30, 60}) {
+        ASSERT_EQ(test::lance(debut + " --frames " + std::to_string(f) + " --dump " + out + "/b.json 2>/dev/null"), 0);
+        const std::string a = test::litFichier(out + "/a" + std::to_string(f) + ".json");
+        EXPECT_NE(a.find("\"frame\": " + std::to_string(f) + ","), std::string::npos) << a;
+        EXPECT_EQ(a, test::litFichier(out + "/b.json")) << f;
+    }
+    EXPECT_NE(test::litFichier(out + "/a30.json"), test::litFichier(out + "/a60.json"));
 }

@@ -15,12 +15,6 @@ bool chevauche(Ennemi* a, Ennemi* b) {
     int ax = a->getX() + za->x, ay = a->getY() + za->y, bx = b->getX() + zb->x, by = b->getY() + zb->y;
     return ax < bx + zb->w && bx < ax + za->w && ay < by + zb->h && by < ay + za->h;
 }
-
-// Whether harm to the hero is built yet; until then contact checks wait.
-bool degatsConstruits() {
-    banc::Partie p;
-    return p.jeu.testDegat(p.j()->getX(), p.j()->getY() + 8, 16, 16, attaqueEnnemi, 1, sud, 16) != 0;
-}
 }  // namespace
 
 TEST(EnnemiIA, AWalkerChasingAcrossAHoleStopsAtItsEdge) {
@@ -253,7 +247,6 @@ TEST(EnnemiIA, ConveyorsPushEveryWalkerOfTheList) {
 }
 
 TEST(EnnemiIA, ContactHurtsTheHeroAndAVampireHeals) {
-    if (!degatsConstruits()) GTEST_SKIP() << "harm to the hero is not built yet";
     banc::Partie p;
     p.place(200, 200);
     p.j()->setBouclier(0);

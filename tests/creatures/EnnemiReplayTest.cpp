@@ -42,13 +42,6 @@ Tir premierTir(const std::string& d) {
     return t;
 }
 
-bool combatConstruit() {
-    banc::Partie p;
-    Ennemi* e = p.ennemi(4, 100, 100);
-    p.jeu.testEpee(100, 101, 16, 16, attaqueEpee, 1, sud);
-    return e->getVie() == 0;
-}
-
 }  // namespace
 
 TEST(EnnemiReplay, EnemiesChaseTheHero) {
@@ -67,14 +60,12 @@ TEST(EnnemiReplay, EnemiesChaseTheHero) {
 }
 
 TEST(EnnemiReplay, ContactHurtsTheHero) {
-    if (!combatConstruit()) GTEST_SKIP() << "the combat rules are not built yet";
     const std::string d = partie("--enemy 1:170:72", 40);
     ASSERT_FALSE(d.empty());
     EXPECT_EQ(d.find("\"vie\": 6, \"vieMax\": 6"), std::string::npos) << d;
 }
 
 TEST(EnnemiReplay, TheSwordKillsAnEnemy) {
-    if (!combatConstruit()) GTEST_SKIP() << "the combat rules are not built yet";
     // The saved hero holds the first sword; the enemy starts a little below
     // his reach, so that it walks into the blow before it can touch him.
     const std::string d = partie("--enemy 4:152:108", 30, "3 LALT\n6\n", test::Slot().entier(64, 1).octets);

@@ -19,50 +19,59 @@ TEST(Objet, PickUpTable) {
         const char* nom;
         int type, num, zone;
         std::function<void(Joueur*)> avant;
-        std::function<bool(Joueur*)> effet;
+        std::function<bool(Plateau&)> effet;   // read after the text checks
         const char* son;  // "" for none
         int texte;        // 0 for none
     };
     auto rien = [](Joueur*) {};
     const Cas cas[] = {
-        {"one dreel", objRubis1, 0, 2, rien, [](Joueur* j) { return j->getRubis() == 1; }, "dreel.ogg", 0},
-        {"five dreels", objRubis5, 0, 2, rien, [](Joueur* j) { return j->getRubis() == 5; }, "dreel.ogg", 0},
-        {"twenty dreels", objRubis20, 0, 2, rien, [](Joueur* j) { return j->getRubis() == 20; }, "dreel.ogg", 0},
-        {"heart at full life", objCoeur, 0, 2, rien, [](Joueur* j) { return j->getBoostVie() == 2; }, "heart.ogg",
+        {"one dreel", objRubis1, 0, 2, rien, [](Plateau& p) { return p.j()->getRubis() == 1; }, "dreel.ogg", 0},
+        {"five dreels", objRubis5, 0, 2, rien, [](Plateau& p) { return p.j()->getRubis() == 5; }, "dreel.ogg", 0},
+        {"twenty dreels", objRubis20, 0, 2, rien, [](Plateau& p) { return p.j()->getRubis() == 20; }, "dreel.ogg",
          0},
+        {"heart at full life", objCoeur, 0, 2, rien, [](Plateau& p) { return p.j()->getBoostVie() == 2; },
+         "heart.ogg", 0},
         {"heart below full life", objCoeur, 0, 2, [](Joueur* j) { j->setVie(3); },
-         [](Joueur* j) { return j->getBoostVie() == 2 && j->getVie() == 3; }, "", 0},
+         [](Plateau& p) { return p.j()->getBoostVie() == 2 && p.j()->getVie() == 3; }, "", 0},
         {"arrows", objFleches, 0, 2, [](Joueur* j) { j->setFleche(2); },
-         [](Joueur* j) { return j->getFleche() == 7; }, "item.ogg", 0},
+         [](Plateau& p) { return p.j()->getFleche() == 7; }, "item.ogg", 0},
         {"arrows clamped", objFleches, 0, 2, [](Joueur* j) { j->setFleche(28); },
-         [](Joueur* j) { return j->getFleche() == 30; }, "item.ogg", 0},
-        {"bomb", objBombe, 0, 2, rien, [](Joueur* j) { return j->getBombe() == 1; }, "item.ogg", 0},
+         [](Plateau& p) { return p.j()->getFleche() == 30; }, "item.ogg", 0},
+        {"bomb", objBombe, 0, 2, rien, [](Plateau& p) { return p.j()->getBombe() == 1; }, "item.ogg", 0},
         {"small jar", objPetiteMagie, 0, 2, [](Joueur* j) { j->setMagie(0); },
-         [](Joueur* j) { return j->getBoostMagie() == 4; }, "item.ogg", 0},
-        {"big jar at full magic", objGrandeMagie, 0, 2, rien, [](Joueur* j) { return j->getBoostMagie() == 8; },
-         "item.ogg", 0},
+         [](Plateau& p) { return p.j()->getBoostMagie() == 4; }, "item.ogg", 0},
+        {"big jar at full magic", objGrandeMagie, 0, 2, rien,
+         [](Plateau& p) { return p.j()->getBoostMagie() == 8; }, "item.ogg", 0},
         {"big jar below full", objGrandeMagie, 0, 2, [](Joueur* j) { j->setMagie(10); },
-         [](Joueur* j) { return j->getBoostMagie() == 8; }, "charge.ogg", 0},
+         [](Plateau& p) { return p.j()->getBoostMagie() == 8; }, "charge.ogg", 0},
         {"piece of heart sets its own flag", objQuartCoeur, 20, 2, rien,
-         [](Joueur* j) { return j->getCoeur(20) == 1 && j->getCoeur(19) == 0 && j->nbQuarts() == 1; }, "", 3},
-        {"sword", objEpee, 0, 2, rien, [](Joueur* j) { return j->getEpee() == 0; }, "", 131},
-        {"graal in zone 17", objGraal, 0, 17, rien, [](Joueur* j) { return j->hasCristal(1) && j->nbCristaux() == 1; },
-         "", 137},
-        {"graal elsewhere", objGraal, 0, 16, rien, [](Joueur* j) { return j->nbCristaux() == 0; }, "", 0},
-        {"Dawnbrand", objDawnbrand, 0, 2, rien, [](Joueur* j) { return j->getCoeur(7) == 1; }, "", 260},
-        {"key in zone 23", objCle, 0, 23, rien, [](Joueur* j) { return j->getCoffre(8, 16) == 1; }, "", 135},
-        {"key in zone 28", objCle, 0, 28, rien, [](Joueur* j) { return j->getCoffre(13, 8) == 1; }, "", 135},
+         [](Plateau& p) { return p.j()->getCoeur(20) == 1 && p.j()->getCoeur(19) == 0 && p.j()->nbQuarts() == 1; },
+         "", 3},
+        {"sword", objEpee, 0, 2, rien, [](Plateau& p) { return p.j()->getEpee() == 0; }, "", 131},
+        {"graal in zone 17", objGraal, 0, 17, rien,
+         [](Plateau& p) { return p.j()->hasCristal(1) && p.j()->nbCristaux() == 1; }, "", 137},
+        {"graal elsewhere", objGraal, 0, 16, rien, [](Plateau& p) { return p.j()->nbCristaux() == 0; }, "", 0},
+        {"Dawnbrand", objDawnbrand, 0, 2, rien, [](Plateau& p) { return p.j()->getCoeur(7) == 1; }, "", 260},
+        {"key in zone 23", objCle, 0, 23, rien, [](Plateau& p) { return p.j()->getCoffre(8, 16) == 1; }, "", 135},
+        {"key in zone 28", objCle, 0, 28, rien, [](Plateau& p) { return p.j()->getCoffre(13, 8) == 1; }, "", 135},
         {"key in an unlisted room of zone 20", objCle, 0, 20, rien,
-         [](Joueur* j) {
+         [](Plateau& p) {
              for (int n = 0; n < 35; n++)
-                 if (j->getCoffre(5, n)) return false;
+                 if (p.j()->getCoffre(5, n)) return false;
              return true;
          },
          "", 135},
-        {"relic", objUlmarch, 0, 2, rien, [](Joueur*) { return true; }, "", 195},
-        {"bow", objArc, 0, 2, rien, [](Joueur* j) { return j->hasObjet(invArc) == 0; }, "", 151},
+        {"relic", objUlmarch, 0, 2, rien,
+         [](Plateau& p) {
+             // Nothing is given at once: the ending starts when its text closes.
+             if (p.audio.getSpecial() == specialFin) return false;
+             p.jeu.finTexte(195);
+             return p.audio.getSpecial() == specialFin && p.jeu.getText() && p.jeu.getTexte()->getId() == 223;
+         },
+         "", 195},
+        {"bow", objArc, 0, 2, rien, [](Plateau& p) { return p.j()->hasObjet(invArc) == 0; }, "", 151},
         {"heart container of dungeon 3", objReceptacle, 0, 17, rien,
-         [](Joueur* j) { return j->getCoeur(2) == 1 && j->getVieMax() == 8; }, "", 136},
+         [](Plateau& p) { return p.j()->getCoeur(2) == 1 && p.j()->getVieMax() == 8; }, "", 136},
     };
     const char* sons[] = {"dreel.ogg", "heart.ogg", "item.ogg", "charge.ogg"};
     for (const Cas& c : cas) {
@@ -74,13 +83,13 @@ TEST(Objet, PickUpTable) {
         p.jeu.ajouteObjet(c.type, 40, 40, c.num, 1);
         premier(p.jeu)->ramasse();
         EXPECT_EQ(premier(p.jeu)->getVie(), 0) << "taken in every case";
-        EXPECT_TRUE(c.effet(p.j()));
         for (const char* s : sons) EXPECT_EQ(p.sons(s), std::string(c.son) == s ? 1 : 0) << s;
         EXPECT_EQ(p.jeu.getText(), c.texte != 0);
         if (c.texte) {
             EXPECT_EQ(p.jeu.getTexte()->getId(), c.texte);
             EXPECT_EQ(p.sons("happy.ogg"), 1);
         }
+        EXPECT_TRUE(c.effet(p));
     }
 }
 

@@ -103,6 +103,36 @@ TEST(Projectile, LedgesRaiseAndLowerTheFlight) {
     EXPECT_GT(g->getAnim(), 0) << "stuck";
 }
 
+// The level follows the launch direction: a hook raised by a ledge going out
+// is raised again by it on the way back, in each of the four directions.
+TEST(Projectile, HookCountsLedgesByItsLaunchDirectionBothWays) {
+    struct Cas {
+        Direction d;
+        int x, y;           // where it is launched
+        int lx, ly, lw, lh;  // the ledge, 8 pixels deep along the flight
+        int code;           // a code that raises it going that way
+    } cas[] = {
+        {est, 100, 200, 160, 184, 8, 48, 5},
+        {ouest, 400, 200, 320, 184, 8, 48, 6},
+        {nord, 200, 400, 184, 320, 48, 8, 4},
+        {sud, 300, 60, 280, 144, 48, 8, 3},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.d);
+        Champ c;
+        c.murs(k.lx, k.ly, k.lw, k.lh, k.code);
+        Projectile* h = c.tire(projGrappin, k.d, k.x, k.y, 8);
+        int auBout = -99;
+        for (int f = 0; f < 100 && h->getVie(); f++) {
+            c.frame();
+            if (h->getSens() == 2 && auBout == -99) auBout = h->getHauteur();
+        }
+        EXPECT_EQ(auBout, 8) << "raised one level per step over the ledge going out";
+        EXPECT_EQ(h->getVie(), 0) << "came back";
+        EXPECT_EQ(h->getHauteur(), 16) << "and raised again over it coming back";
+    }
+}
+
 TEST(Projectile, RegionEdgeEndsTheFlight) {
     Champ c;
     Projectile* f = c.tire(projMagieGlace, ouest, 40, 200, 8);

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "Plateforme.h"
 #include "TestSupport.h"
@@ -27,6 +36,28 @@ TEST(Aleatoire, SeededGeneratorRepeats) {
     EXPECT_EQ(plateforme::aleatoire(), b);
 }
 
+// The top draws of rand() round up to n in single precision; every caller
+// (walkers, people, loot, plants, the pot room) must still get 0 to n - 1.
+TEST(Aleatoire, DrawStaysBelowN) {
+    struct Cas {
+        int n;
+        int milieu;   // the draw for 2^30
+    } cas[] = {{1, 0}, {3, 1}, {12, 6}, {15, 7}, {30, 15}, {45, 22}, {100, 50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(plateforme::tirageDe(0, c.n), 0);
+        EXPECT_EQ(plateforme::tirageDe(1 << 30, c.n), c.milieu);
+        int plusHaut = -1;
+        for (int v = 2147483647; v > 2147483647 - 512; v--) {
+            const int r = plateforme::tirageDe(v, c.n);
+            ASSERT_GE(r, 0) << v;
+            ASSERT_LT(r, c.n) << v;
+            plusHaut = std::max(plusHaut, r);
+        }
+        EXPECT_EQ(plusHaut, c.n - 1);
+    }
+}
+
 TEST(Touches, TestArrayReplacesSdlState) {
     static Uint8 mes[SDLK_LAST] = {};
     mes[SDLK_RETURN] = 1;
@@ -43,6 +74,93 @@ TEST(Image, MissingPictureIsReportedOnceAndGivesNull) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(s, nullptr);
     EXPECT_EQ(err, "Missing picture: data/images/nowhere.png\n");
+}
+
+namespace {
+// Runs the load; when a pipe still blocks it after five seconds, the pipe is
+// opened from the other end so that the test fails instead of hanging.
+bool bloque(const std::string& tuyau, const std::function<void()>& charge) {
+    std::atomic<bool> fini{false}, debloque{false};
+    std::thread garde([&] {
+        for (int i = 0; i < 500 && !fini; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!fini) {
+            int d = open(tuyau.c_str(), O_WRONLY | O_NONBLOCK);
+            if (d >= 0) {
+                debloque = true;
+                close(d);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    charge();
+    fini = true;
+    garde.join();
+    return debloque;
+}
+}  // namespace
+
+// A picture, sound or music file that is missing, a pipe, a directory or not
+// decodable gives nothing and one line naming it, however often it is asked
+// for; a pipe does not block the load.
+TEST(Chargement, EachUnusableFileIsNamedOnceAndGivesNothing) {
+    test::ecran();
+    const bool mixeur = plateforme::initAudio() == 0 && plateforme::ouvreMixeur(22050, 0x8010, 2, 2048) == 0;
+    const struct {
+        const char* sorte;
+        const char* nom;
+        std::function<bool(const std::string&)> charge;   // true when something was loaded
+        bool son;
+        bool decode;   // the file is decoded as it loads
+    } sortes[] = {
+        {"picture", "logo.png", [](const std::string& c) {
+             SDL_Surface* s = plateforme::chargeImage(c, true);
+             SDL_FreeSurface(s);
+             return s != nullptr;
+         }, false, true},
+        {"sound", "menu1.ogg", [](const std::string& c) {
+             Mix_Chunk* m = plateforme::chargeSon(c);
+             plateforme::libereSon(m);
+             return m != nullptr;
+         }, true, true},
+        {"music", "Titre.mid", [](const std::string& c) {
+             Mix_Music* m = plateforme::chargeMusique(c);
+             plateforme::libereMusique(m);
+             return m != nullptr;
+         }, true, false},   // the MIDI player reads a piece only as it plays it
+    };
+    const struct {
+        const char* etat;
+        std::function<void(const std::string&)> fait;
+        const char *avant, *apres;   // the line, around the kind of file, before the path
+        bool decodage;               // found only by decoding
+    } etats[] = {
+        {"missing", [](const std::string&) {}, "Missing ", ": ", false},
+        {"a pipe", [](const std::string& c) { ASSERT_EQ(mkfifo(c.c_str(), 0644), 0); }, "Ignored ",
+         ", not a regular file: ", false},
+        {"a directory", [](const std::string& c) { ASSERT_EQ(mkdir(c.c_str(), 0755), 0); }, "Ignored ",
+         ", not a regular file: ", false},
+        {"undecodable", [](const std::string& c) { test::ecritFichier(c, std::string(300, 'x')); }, "Unreadable ",
+         ": ", true},
+    };
+    const std::string dir = test::dossierTemporaire();
+    for (const auto& s : sortes) {
+        if (s.son && !mixeur) continue;
+        for (const auto& e : etats) {
+            if (e.decodage && !s.decode) continue;
+            SCOPED_TRACE(std::string(s.sorte) + ", " + e.etat);
+            const std::string chemin = dir + "/" + e.etat + "/" + s.nom;
+            mkdir((dir + "/" + e.etat).c_str(), 0755);
+            e.fait(chemin);
+            testing::internal::CaptureStderr();
+            bool charge = true;
+            const bool bloquee = bloque(chemin, [&] { charge = s.charge(chemin) || s.charge(chemin); });
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(bloquee) << "the load waited on the pipe";
+            EXPECT_FALSE(charge);
+            EXPECT_EQ(err, e.avant + std::string(s.sorte) + e.apres + chemin + "\n");
+        }
+    }
+    if (mixeur) plateforme::fermeMixeur();
 }
 
 // In the 16-bit display format near-blue colours fold into the key's value;

@@ -178,9 +178,17 @@ TEST(Bouclier, DrawsTheGrownCell) {
 }
 
 TEST(Bouclier, AMissingPictureDrawsNothing) {
+    SDL_Surface* ecran = test::ecran();
+    ASSERT_NE(ecran, nullptr);
+    const Uint32 fond = SDL_MapRGB(ecran->format, 0, 0, 255);
+    SDL_FillRect(ecran, nullptr, fond);
     Bouclier b(nullptr, 2);
-    b.draw(test::ecran(), 0, 0, new ZoneRect(0, 0, 8, 10), nord);
-    b.draw(nullptr, 0, 0, new ZoneRect(0, 0, 8, 10), nord);
+    b.draw(ecran, 0, 0, new ZoneRect(100, 114, 8, 10), nord);
+    b.draw(nullptr, 0, 0, new ZoneRect(100, 114, 8, 10), nord);   // nor without a screen
+    int changes = 0;
+    for (int y = 0; y < ecran->h; y++)
+        for (int x = 0; x < ecran->w; x++) changes += ((Uint16*)ecran->pixels)[y * ecran->pitch / 2 + x] != fond;
+    EXPECT_EQ(changes, 0);
 }
 
 TEST(Trouve, IconTable) {

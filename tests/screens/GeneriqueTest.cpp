@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "Generique.h"
@@ -106,6 +107,37 @@ TEST(Generique, CursorsStandWhereTheKeysPutThem) {
         efface(p.ecran);
         c.dessine();
         for (const Point& pt : c.points) EXPECT_TRUE(montre(p.ecran, pt.x, pt.y, pt.c)) << pt.x << "," << pt.y;
+    }
+}
+
+// A volume from an edited options file puts its marker where its level says
+// when that lies on the screen, and nowhere else: a far level is not folded
+// back onto the bar by the 16-bit position.
+TEST(Generique, AVolumeMarkerOffTheScreenIsNotDrawn) {
+    Partie p;
+    ecritImage("data/images/logos/niveau.png", 8, 16, {{0, 0, 8, 16, jaune}});
+    p.demarre();
+    Generique g(&p.jeu);
+    const struct {
+        int niveau;
+        int x;   // the marker's left edge, -1 for none
+    } cas[] = {{-1, 120}, {8, 264}, {11, 312}, {12, -1}, {4096, -1}, {-4096, -1}, {INT_MAX / 8, -1}, {INT_MIN / 8, -1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.niveau);
+        efface(p.ecran);
+        g.drawOption(p.ecran, 2, c.niveau, c.niveau);
+        for (int y : {72, 136}) {
+            std::vector<int> jaunes;
+            for (int x = 0; x < p.ecran->w; x++)
+                if (montre(p.ecran, x, y, jaune)) jaunes.push_back(x);
+            if (c.x < 0) {
+                EXPECT_TRUE(jaunes.empty()) << "y " << y << ": lit from x " << jaunes[0];
+            } else {
+                ASSERT_FALSE(jaunes.empty()) << "y " << y;
+                EXPECT_EQ(jaunes.front(), c.x) << "y " << y;
+                EXPECT_EQ(jaunes.back(), c.x + 7) << "y " << y;
+            }
+        }
     }
 }
 

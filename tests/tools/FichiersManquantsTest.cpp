@@ -1,6 +1,8 @@
-// The game started without one file of its data, for every file: it runs
-// through the logo, the menus, a game and its screens without crashing, and
-// says on stderr that this file, and only this one, is missing.
+// The game started without one file of its data, for every file, or with a
+// pipe or a directory in the place of a picture, sound or music file: it runs
+// through the logo, the menus, a game and its screens without crashing or
+// hanging, and says on stderr that this file, and only this one, is missing or
+// not a regular file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,6 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Sorte { image, son, musique, carte };
+// What lies where the file should be.
+enum class Forme { rien, tuyau, dossier };
+
+struct Rang {
+    Sorte sorte;
+    Forme forme;
+};
 
 struct Manquant {
     std::string chemin;
@@ -83,19 +92,25 @@ std::vector<std::string> plaintes(const std::string& sortie) {
     return v;
 }
 
-class FichiersManquants : public testing::TestWithParam<Sorte> {};
+class FichiersManquants : public testing::TestWithParam<Rang> {};
+
+// A run that waits on a pipe is stopped (and killed if it must) after a minute.
+const char* const limite = "timeout -k 5 60 ";
+const int arretee = 124, tuee = 137;
 
 TEST_P(FichiersManquants, EachMissingFileIsNamedAndTheGameGoesOn) {
     const std::string donnees = test::dossierDonnees();
     ASSERT_FALSE(donnees.empty());
     const std::string ici = test::dossierTemporaire();
     test::ecritFichier(ici + "/tour.txt", tour);
-    const Sorte sorte = GetParam();
+    const Sorte sorte = GetParam().sorte;
+    const Forme forme = GetParam().forme;
     const bool son = sorte == Sorte::son || sorte == Sorte::musique;
     // Pictures and maps load the same with sound off, and that is much faster;
     // so is a run without music, for the sounds.
-    const std::string replay = std::string("SDL_AUDIODRIVER=") + (son ? "dummy " : "none ") + test::dossierBinaires() +
-                               "/tools/replay/replay --frames 250 --script " + ici + "/tour.txt --dir " + ici + "/run";
+    const std::string replay = std::string("SDL_AUDIODRIVER=") + (son ? "dummy " : "none ") + limite +
+                               test::dossierBinaires() + "/tools/replay/replay --frames 250 --script " + ici +
+                               "/tour.txt --dir " + ici + "/run --dump " + ici + "/etat.json";
     const std::string sansMusique = sorte == Sorte::son ? "data/music/" : "";
 
     // The files the tour loads: with every file gone it names them all. Files
@@ -111,16 +126,36 @@ TEST_P(FichiersManquants, EachMissingFileIsNamedAndTheGameGoesOn) {
         essais++;
         fs::remove_all(ici + "/run");
         ASSERT_EQ(test::lance("cp -al '" + donnees + "' '" + ici + "/run'"), 0);
-        ASSERT_TRUE(fs::remove(ici + "/run/" + m.chemin));
+        const std::string place = ici + "/run/" + m.chemin;
+        ASSERT_TRUE(fs::remove(place));
+        if (forme == Forme::tuyau) {
+            ASSERT_EQ(mkfifo(place.c_str(), 0644), 0);
+        }
+        if (forme == Forme::dossier) {
+            ASSERT_TRUE(fs::create_directory(place));
+        }
         if (!sansMusique.empty()) fs::remove_all(ici + "/run/" + sansMusique);
         test::ecritFichier(ici + "/run/data/save/ryn1.dat", slot(m.zone));
-        EXPECT_EQ(test::lance(replay + " 2>'" + ici + "/err.txt' >/dev/null"), 0);
+        fs::remove(ici + "/etat.json");
+        const int statut = test::lance(replay + " 2>'" + ici + "/err.txt' >/dev/null");
+        EXPECT_NE(statut, arretee) << "hung";
+        EXPECT_NE(statut, tuee) << "hung, deaf to SIGTERM";
+        EXPECT_EQ(statut, 0);
         const std::string err = test::litFichier(ici + "/err.txt");
         EXPECT_NE(err.find(m.chemin), std::string::npos) << "not named";
+        int lignes = 0;
         for (const std::string& l : plaintes(err)) {
-            const bool retire = l.find(m.chemin) != std::string::npos ||
-                                (!sansMusique.empty() && l.find(sansMusique) != std::string::npos);
+            const bool nomme = l.find(m.chemin) != std::string::npos;
+            const bool retire = nomme || (!sansMusique.empty() && l.find(sansMusique) != std::string::npos);
             EXPECT_TRUE(retire) << "a file that is there is named: " << l;
+            if (!nomme || forme == Forme::rien) continue;
+            lignes++;
+            EXPECT_NE(l.find("not a regular file"), std::string::npos) << l;
+        }
+        if (forme != Forme::rien) {
+            EXPECT_EQ(lignes, 1) << err;
+            // The tour ends back in play, after the help pages.
+            EXPECT_EQ(test::champ(test::litFichier(ici + "/etat.json"), "mode"), 0) << "did not reach play";
         }
     }
     EXPECT_GT(essais, 0);
@@ -143,11 +178,20 @@ TEST(FichiersManquants, TheTourLoadsTheFilesOfTheStartAndOfEachScreen) {
     fs::remove_all(ici);
 }
 
-const char* const noms[] = {"Pictures", "Sounds", "Music", "Maps"};
-std::string nom(const testing::TestParamInfo<Sorte>& i) { return noms[(int)i.param]; }
-void PrintTo(Sorte s, std::ostream* os) { *os << noms[(int)s]; }
+std::string nomRang(const Rang& r) {
+    static const char* const sortes[] = {"Pictures", "Sounds", "Music", "Maps"};
+    static const char* const formes[] = {"", "AsPipes", "AsDirectories"};
+    return std::string(sortes[(int)r.sorte]) + formes[(int)r.forme];
+}
+std::string nom(const testing::TestParamInfo<Rang>& i) { return nomRang(i.param); }
+void PrintTo(const Rang& r, std::ostream* os) { *os << nomRang(r); }
 
 INSTANTIATE_TEST_SUITE_P(Donnees, FichiersManquants,
-                         testing::Values(Sorte::image, Sorte::son, Sorte::musique, Sorte::carte), nom);
+                         testing::Values(Rang{Sorte::image, Forme::rien}, Rang{Sorte::son, Forme::rien},
+                                         Rang{Sorte::musique, Forme::rien}, Rang{Sorte::carte, Forme::rien},
+                                         Rang{Sorte::image, Forme::tuyau}, Rang{Sorte::image, Forme::dossier},
+                                         Rang{Sorte::son, Forme::tuyau}, Rang{Sorte::son, Forme::dossier},
+                                         Rang{Sorte::musique, Forme::tuyau}, Rang{Sorte::musique, Forme::dossier}),
+                         nom);
 
 }  // namespace

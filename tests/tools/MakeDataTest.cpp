@@ -175,6 +175,65 @@ TEST(MakeData, TuilesDistinctesEtDeLeurGenre) {
     EXPECT_LT(murLePlusClair + 40, solLePlusSombre);
 }
 
+// The mean colour of tile n on its sheet.
+Rgb moyenne(int n) {
+    Image p(donnees("data/images/motifs/image" + std::to_string(n / 1000 + 1) + ".png"));
+    if (!p.s) return {0, 0, 0};
+    const int m = n % 1000, x0 = 16 * (m % 40), y0 = 16 * (m / 40);
+    long r = 0, g = 0, b = 0;
+    for (int y = y0; y < y0 + 16; ++y)
+        for (int x = x0; x < x0 + 16; ++x) {
+            const Rgb c = pixel(p.s, x, y);
+            r += c.r, g += c.g, b += c.b;
+        }
+    return {(Uint8)(r / 256), (Uint8)(g / 256), (Uint8)(b / 256)};
+}
+
+int ecart(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// Each dungeon's floor and walls are floor and wall tiles that no rule reads, and no two
+// dungeons look alike: their floors and walls together differ in colour.
+TEST(MakeData, EachDungeonShowsItsOwnFloorAndWalls) {
+    const std::vector<styles::Style>& v = styles::styles();
+    std::vector<Rgb> sols, murs;
+    for (const styles::Style& s : v) {
+        for (int t : {s.sol, s.bordure}) EXPECT_EQ(tuile::genre(t), tuile::Genre::Sol) << "zone " << s.zone << " tile " << t;
+        for (int t : {s.mur, s.face}) EXPECT_EQ(tuile::genre(t), tuile::Genre::Mur) << "zone " << s.zone << " tile " << t;
+        sols.push_back(moyenne(s.sol));
+        murs.push_back(moyenne(s.mur));
+    }
+    for (size_t a = 0; a < v.size(); ++a)
+        for (size_t b = a + 1; b < v.size(); ++b)
+            EXPECT_GE(ecart(sols[a], sols[b]) + ecart(murs[a], murs[b]), 48)
+                << "zones " << v[a].zone << " and " << v[b].zone << " look alike";
+}
+
+// The shut doors the rules put in a doorway are drawn as doors, and the holes a blast opens
+// in a cracked floor as holes.
+TEST(MakeData, TheShutDoorsAndBlastHolesOfTheRulesAreDrawnAsSuch) {
+    struct Cas {
+        int tuile;
+        tuile::Genre genre;
+    };
+    std::vector<Cas> cas;
+    for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) cas.push_back({r.fermee, tuile::Genre::Porte});
+    for (const niveau::SalleBoss& b : niveau::sallesBoss()) {
+        for (int k = 0; k < 4; ++k) cas.push_back({b.fermee + k, tuile::Genre::Porte});
+        if (b.sortie != niveau::Sortie::aucune) cas.push_back({b.sortieFermee, tuile::Genre::Porte});
+    }
+    cas.push_back({niveau::fermeeAntichambre, tuile::Genre::Porte});
+    cas.push_back({niveau::fermeeGardien, tuile::Genre::Porte});
+    for (int o : tuile::trousSol)
+        for (int d : {0, 2, 6, 8}) cas.push_back({o + d, tuile::Genre::Bord});
+    for (const Cas& c : cas) {
+        EXPECT_EQ(tuile::genre(c.tuile), c.genre) << "tile " << c.tuile;
+        const Rgb m = moyenne(c.tuile);
+        if (c.genre == tuile::Genre::Bord) {
+            EXPECT_LT(m.r + m.g + m.b, 3 * 110) << "hole tile " << c.tuile << " too light";
+        }
+    }
+}
+
 // Every map reads to its end in the layout the world loader expects, at its zone's size, with
 // tiles of the five sheets and known wall codes.
 TEST(MakeData, CartesValidesALaTailleDeLaZone) {

@@ -27,6 +27,7 @@ class MondeDessinTest : public MondeTest {
                 p[0] = (Uint8)(r5 << 3 | r5 >> 2);
                 p[1] = (Uint8)(g6 << 2 | g6 >> 4);
                 p[2] = (Uint8)(b5 << 3 | b5 >> 2);
+                if (perce(x / 16, y / 16, x % 16, y % 16)) p[0] = p[1] = 0, p[2] = 255;
             }
         }
         SDL_UnlockSurface(s);
@@ -50,6 +51,10 @@ class MondeDessinTest : public MondeTest {
         SDL_Surface* e = test::ecran();
         return ((Uint16*)e->pixels)[y * e->pitch / 2 + x];
     }
+
+    // Tiles of sheet rows 10 to 15 have see-through pixels scattered over them,
+    // on their edges too.
+    static bool perce(int tc, int tr, int px, int py) { return tr >= 10 && (px + 2 * py + tc + tr) % 3 == 0; }
 
     // Every screen pixel shows the zone pixel under it, or the mark where no cell lies.
     void verifie(int cx, int cy) {
@@ -181,4 +186,48 @@ TEST_F(MondeDessinTest, SeeThroughPixelsShowWhatLiesBehind) {
     EXPECT_EQ(pixel(15, 1), marque);
     EXPECT_EQ(pixel(14, 1), code(0, 0, 14, 1));
     EXPECT_EQ(pixel(31, 1), code(2, 0, 15, 1));
+}
+
+// Keyed tiles on both layers, cut by the view's edges or whole: every screen
+// pixel shows the upper tile's pixel, else the ground's, else what lay there.
+TEST_F(MondeDessinTest, SeeThroughTilesOnBothLayersPixelByPixel) {
+    auto sol = [](int c, int r) { return (r % 2 ? 12 + r % 4 : r % 10) * 40 + tc(c); };   // 425 to 466 animate
+    auto air = [](int c, int r) { return (c + r) % 3 ? (10 + (c + 2 * r) % 6) * 40 + tc(r + 3) : 0; };
+    std::string m = "512 512\n";
+    std::string dessus;
+    int n = 0;
+    for (int c = 0; c < 32; c++)
+        for (int r = 0; r < 32; r++) {
+            m += std::to_string(sol(c, r)) + " 0 0 0 0\n";
+            if (air(c, r)) dessus += std::to_string(c) + " " + std::to_string(r) + " " + std::to_string(air(c, r)) + "\n", n++;
+        }
+    carte(63, m + std::to_string(n) + "\n" + dessus + "0\n");
+    jeu->setZone(63);
+    monde->chargeMap(63);
+    auto montre = [](int t, int px, int py, Uint16& v) {
+        const int c = t % 40, r = t / 40;
+        if (perce(c, r, px, py)) return false;
+        v = code(c, r, px, py);
+        return true;
+    };
+    SDL_Surface* e = test::ecran();
+    for (const auto& camera : {std::pair<int, int>{0, 0}, {5, 7}, {191, 272}, {-5, 3}}) {
+        SDL_FillRect(e, nullptr, marque);
+        int phg[2] = {camera.first, camera.second};
+        monde->drawSol(e, phg);
+        monde->drawAir(e, phg);
+        int fautes = 0;
+        for (int y = 0; y < 240; y++)
+            for (int x = 0; x < 320; x++) {
+                const int zx = phg[0] + x, zy = phg[1] + y;
+                if (zx < 0 || zy < 0 || zx >= 512 || zy >= 512) continue;
+                const int c = zx / 16, r = zy / 16, px = zx % 16, py = zy % 16;
+                Uint16 attendu = marque;
+                if (!(air(c, r) && montre(air(c, r), px, py, attendu))) montre(sol(c, r), px, py, attendu);
+                if (pixel(x, y) != attendu && fautes++ < 5)
+                    ADD_FAILURE() << "camera " << phg[0] << "," << phg[1] << " pixel " << x << "," << y << ": "
+                                  << std::hex << pixel(x, y) << " instead of " << attendu;
+            }
+        EXPECT_EQ(fautes, 0);
+    }
 }

@@ -15,6 +15,7 @@ enum class Action : signed char {
     arriver,    // reach (x, y) of the zone; the arrival's texts close
     parler,     // talk to person `id` placed at (x, y)
     coffre,     // open the chest of cell (x, y)
+    lire,       // read the sign of cell (x, y)
     ramasser,   // pick up the item of kind `id` lying at (x, y)
     vaincre,    // beat the enemies of the region of enemy `id` placed at (x, y), pick up what falls
     nettoyer,   // beat every enemy of the zone

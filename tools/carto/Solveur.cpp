@@ -28,16 +28,6 @@ const int coffreFerme = 303;
 const int premiereCle = 132, derniereCle = 135;   // map, compass, boss key, small key
 const int imagesScene = 3000;
 
-// Where the action key reads for a hero at (x, y) facing d.
-void sonde(int x, int y, Direction d, int& px, int& py) {
-    switch (d) {
-        case nord: px = x + 8, py = y + 3; break;
-        case sud: px = x + 8, py = y + 26; break;
-        case ouest: px = x - 3, py = y + 16; break;
-        default: px = x + 18, py = y + 16; break;
-    }
-}
-
 std::string lieuTexte(int zone, int x, int y) {
     return "zone " + std::to_string(zone) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -79,6 +69,15 @@ std::vector<int> attaques(const Etat& e) {
 
 }  // namespace
 
+void sonde(int x, int y, Direction d, int& px, int& py) {
+    switch (d) {
+        case nord: px = x + 8, py = y + 3; break;
+        case sud: px = x + 8, py = y + 26; break;
+        case ouest: px = x - 3, py = y + 16; break;
+        default: px = x + 18, py = y + 16; break;
+    }
+}
+
 const char* nomConstat(Constat c) {
     switch (c) {
         case Constat::besoin: return "story";
@@ -117,6 +116,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
             };
         }
         case Action::coffre:
+        case Action::lire:
             return [=](int x, int y) { return y == 16 * e.y + 8 && (x == 16 * e.x - 8 || x == 16 * e.x); };
         case Action::ramasser: {
             const Chose* c = nullptr;
@@ -143,7 +143,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
 }
 
 bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
-    d = e.action == Action::coffre ? nord : sud;
+    d = e.action == Action::coffre || e.action == Action::lire ? nord : sud;
     if ((e.action == Action::scene || e.action == Action::nettoyer) && ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
         ou = ici;
         return true;
@@ -185,6 +185,7 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
             break;
         case Action::parler:
         case Action::coffre:
+        case Action::lire:
             if (e.maudit) h->setVrak(true);
             j->lire();
             ferme();
@@ -280,6 +281,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     const bool marteau = e.objets[invMarteau] != 0;
+    const bool glace = e.objets[invBaguetteGlace] != 0;
     Point ou{};
     m.cherche(z, [&](int x, int y) {
         // A step of 2 pixels each way: the door rule reads (box x + 7, box y + 8).
@@ -304,6 +306,9 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
             else if (marteau && Jeu::estPiquet(tu) && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueMarteau});
+            // Water he can neither wade nor swim, frozen one cell at a time as he goes.
+            else if (glace && Jeu::estGelable(tu) && t.mur(px / 8, py / 8) != murEau && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueGlace});
             else if (k == nord && tu == coffreFerme && t.contenuEn(px, py) >= premiereCle &&
                      t.contenuEn(px, py) <= derniereCle && prend(px, py))
                 v.push_back({Geste::coffre, x, y, nord, px, py, 0});
@@ -489,6 +494,8 @@ bool Solveur::present(const Etape& e) {
             return std::any_of(t.betes.begin(), t.betes.end(), [&](const Bete& b) { return b.id == e.id; });
         case Action::coffre:
             return t.tuile(16 * e.x, 16 * e.y) == coffreFerme && t.contenuEn(16 * e.x, 16 * e.y) != 0;
+        case Action::lire:
+            return t.contenuEn(16 * e.x, 16 * e.y) == e.texte;
         default:
             return true;
     }

@@ -8,6 +8,7 @@
 #include "Obstacles.h"
 #include "Plans.h"
 #include "Sorties.h"
+#include "Styles.h"
 #include "level/Coffres.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
@@ -27,13 +28,15 @@ using sorties::Sortie;
 // Tiles of the placeholder sheets: rows 0-4 floor, 5-9 wall, 10-14 water, 15-19 trees.
 const int herbe = 2;
 const int seuil = 41;       // the floor of an entrance, darker than the grass
-const int solDonjon = 40;
 const int solGrotte = 41;
 const int solMaison = 42;
-const int murDonjon = 200;
 const int murGrotte = 201;
 const int murMaison = 202;
 const int eau = 463;        // animated water
+const int eauGelable = 28;  // freezing water, and its left and right edges
+const int bordGelableG = 540, bordGelableD = 543;
+const int glace = 27;
+const int tapisHaut = 3400;  // then down, left and right, four tiles apart
 const int piquet = 393;     // a stake the hammer drives into the floor
 const int corniche = 210;
 const int tronc = 600;
@@ -49,6 +52,7 @@ const int murPlein = 1;
 const int murBas = 2;
 const int murCorniche = 4;
 const int murEau = 12;
+const int murGlace = 13;
 const int murVide = -1;
 const int murPoteau = 11;   // a post the Tetherline catches
 const int couvreTrou = 2949;   // floor laid over a hole
@@ -223,8 +227,15 @@ void paysage(Carte& p) {
             }
 }
 
-int solDe(int zone) { return zone <= 28 ? solDonjon : zone <= 43 ? solGrotte : solMaison; }
-int murDe(int zone) { return zone <= 28 ? murDonjon : zone <= 43 ? murGrotte : murMaison; }
+// Each dungeon lays its own floor and walls.
+int solDe(int zone) {
+    if (const styles::Style* s = styles::style(zone)) return s->sol;
+    return zone <= 43 ? solGrotte : solMaison;
+}
+int murDe(int zone) {
+    if (const styles::Style* s = styles::style(zone)) return s->mur;
+    return zone <= 43 ? murGrotte : murMaison;
+}
 
 // A doorway two tiles wide through the bottom (or top) wall of the room at (c0, r0).
 void porteVerticale(Carte& p, int c0, int r0, bool enBas) {
@@ -700,18 +711,10 @@ niveau::Passage porteParDefaut(const Frontiere& f) {
 }
 
 // The shut door tiles shown where no rule reads one: top or bottom wall, side wall.
-struct Fermee {
-    int zone, haut, cote;
-};
-const Fermee fermees[] = {
-    {15, 1250, 1258}, {16, 1446, 1454}, {17, 1603, 1603}, {18, 1824, 1832}, {19, 1987, 2237},
-    {20, 1446, 1454}, {21, 2430, 2438}, {22, 2600, 2608}, {23, 2882, 2890}, {24, 3057, 3065},
-    {25, 3253, 3261}, {26, 3550, 3558}, {27, 3814, 3822}, {28, 3945, 3953},
-};
 int tuileFermee(int zone, int type) {
-    for (const Fermee& f : fermees)
-        if (f.zone == zone) return type == niveau::passagePorteH ? f.haut : f.cote;
-    return murDonjon;
+    const styles::Style* s = styles::style(zone);
+    if (!s) return murDe(zone);
+    return type == niveau::passagePorteH ? s->fermeeHaut : s->fermeeCote;
 }
 
 // Liftables that hide a switch: the zone's pot.
@@ -915,6 +918,14 @@ void obstaclesDesObjets(Carte& p) {
                     case obstacles::Genre::piquet: p.fixePose(c, r, piquet, murPlein); break;
                     case obstacles::Genre::poteau: p.fixePose(c, r, murDe(p.zone), murPoteau); break;
                     case obstacles::Genre::mur: p.fixePose(c, r, murDe(p.zone), murPlein); break;
+                    case obstacles::Genre::eauGlacee:
+                        p.fixePose(c, r, c == o.c0 ? bordGelableG : c == o.c1 ? bordGelableD : eauGelable, murBas);
+                        break;
+                    case obstacles::Genre::glace: p.fixePose(c, r, glace, murGlace); break;
+                    case obstacles::Genre::tapisHaut: p.fixePose(c, r, tapisHaut, murLibre); break;
+                    case obstacles::Genre::tapisBas: p.fixePose(c, r, tapisHaut + 4, murLibre); break;
+                    case obstacles::Genre::tapisGauche: p.fixePose(c, r, tapisHaut + 8, murLibre); break;
+                    case obstacles::Genre::tapisDroite: p.fixePose(c, r, tapisHaut + 12, murLibre); break;
                     case obstacles::Genre::trou: break;
                 }
                 p.poseAir(c, r, 0);
@@ -926,6 +937,30 @@ void pose(Carte& p, const dehors::Trait& t) {
     p.fixePose(t.c, t.r, t.sol, t.mur);
     p.poseAir(t.c, t.r, 0);
     if (t.contenu && p.dans(t.c, t.r)) p.contenu[p.i(t.c, t.r)] = t.contenu;
+}
+
+// The dungeon's finish, once every cell stands: a wall above open floor shows
+// its face, and the floor along the walls its border. Only the look changes:
+// wall codes, contents and the tiles the rules read or write back stay.
+void habille(Carte& p, const styles::Style& s) {
+    std::vector<char> remis(p.sol.size());
+    for (const cellules::Remise& e : cellules::remises(p.zone))
+        if (p.dans(e.x / 16, e.y / 16)) remis[p.i(e.x / 16, e.y / 16)] = 1;
+    auto ouvert = [&](int c, int r) {
+        return p.dans(c, r) && p.quartValue(2 * c, 2 * r) == murLibre && p.quartValue(2 * c + 1, 2 * r) == murLibre;
+    };
+    for (int c = 0; c < p.colonnes; c++)
+        for (int r = 0; r + 1 < p.lignes; r++)
+            if (p.sol[p.i(c, r)] == s.mur && ouvert(c, r + 1)) p.sol[p.i(c, r)] = s.face;
+    auto mur = [&](int c, int r) {
+        if (!p.dans(c, r)) return false;
+        const int t = p.sol[p.i(c, r)];
+        return t == s.mur || t == s.face;
+    };
+    for (int c = 0; c < p.colonnes; c++)
+        for (int r = 0; r < p.lignes; r++)
+            if (p.sol[p.i(c, r)] == s.sol && !remis[p.i(c, r)] && (mur(c - 1, r) || mur(c + 1, r) || mur(c, r - 1) || mur(c, r + 1)))
+                p.sol[p.i(c, r)] = s.bordure;
 }
 
 // ---- the whole world ----------------------------------------------------------
@@ -958,6 +993,7 @@ Carte construit(int zone) {
     }
     if (!dehors(zone)) escaliers(p);
     for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
+    if (const styles::Style* s = styles::style(zone)) habille(p, *s);
     return p;
 }
 

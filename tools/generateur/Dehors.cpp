@@ -2,6 +2,7 @@
 
 #include "Cellules.h"
 #include "Sorties.h"
+#include "Styles.h"
 #include "level/Fissures.h"
 #include "level/Panneaux.h"
 
@@ -17,7 +18,10 @@ const int murGrotte = 201;
 const int plein = 1;
 const int libre = 0;
 
-int solDe(int zone) { return zone <= 14 ? 2 : zone <= 43 ? 41 : 42; }
+int solDe(int zone) {
+    if (const styles::Style* s = styles::style(zone)) return s->sol;
+    return zone <= 14 ? 2 : zone <= 43 ? 41 : 42;
+}
 
 void bloc(std::vector<Trait>& v, int c0, int r0, int c1, int r1, int sol) {
     for (int c = c0; c <= c1; c++)
@@ -140,7 +144,11 @@ std::vector<Trait> ouvrages(int zone, int colonnes, int lignes) {
         rochers(v, zone);
     }
     for (const niveau::Panneau& p : niveau::panneaux(zone)) {
-        v.push_back({p.ou.c, p.ou.r, niveau::tuilePanneau, plein, p.texte});
+        // A sign the room reset puts back stands as the reset writes it.
+        int tuile = niveau::tuilePanneau, mur = plein;
+        for (const cellules::Remise& e : cellules::remises(zone))
+            if (e.x / 16 == p.ou.c && e.y / 16 == p.ou.r) tuile = e.tuile, mur = e.mur;
+        v.push_back({p.ou.c, p.ou.r, tuile, mur, p.texte});
         v.push_back({p.ou.c, p.ou.r + 1, solDe(zone), libre});
     }
     return v;

@@ -10,6 +10,7 @@
 #include "CartesGenerees.h"
 #include "Dessins.h"
 #include "Formes.h"
+#include "Styles.h"
 #include "Toile.h"
 #include "level/Donjons.h"
 #include "level/Terres.h"
@@ -24,7 +25,6 @@ enum class Sorte { sol, detail, mur, eau, corniche, seuil };
 
 const int murLibre = 0, murCorniche = 4, murEau = 12;
 const int seuil = 41;   // an entrance's floor outdoors
-const int solDonjon = 40;
 
 // A zone map as make-data wrote it: per tile the ground tile and its four wall quarters.
 struct Grille {
@@ -48,7 +48,8 @@ Sorte lireSorte(int zone, int tuile, const int q[4]) {
     if (corniche) return Sorte::corniche;
     if (!libre) return Sorte::mur;
     if (zone <= 14) return tuile == seuil ? Sorte::seuil : Sorte::sol;
-    return tuile == solDonjon ? Sorte::sol : Sorte::detail;
+    const styles::Style* s = styles::style(zone);
+    return s && (tuile == s->sol || tuile == s->bordure) ? Sorte::sol : Sorte::detail;
 }
 
 const Grille& grille(int zone) {

@@ -3,10 +3,13 @@
 // (Tuiles.h). Tiles of one look differ only in small natural details and in the lowest bit of
 // a few pixels, so every tile of the five sheets stays unique without showing a code.
 #include <cmath>
+#include <sstream>
 #include <vector>
 
+#include "CartesGenerees.h"
 #include "Dessins.h"
 #include "Formes.h"
+#include "Styles.h"
 #include "Toile.h"
 #include "Tuiles.h"
 
@@ -33,12 +36,67 @@ const Couleur bois = {150, 94, 46};
 const Couleur or_ = {240, 198, 60};
 const Couleur trait = {26, 20, 18};
 
+Couleur enCouleur(styles::Teinte t) { return rgb(t.r, t.g, t.b); }
+
+// The dungeon a tile of the sheets 2 to 5 belongs to: the one zone among 15 to 28 whose map
+// lays it, or whose doorways open on it, when no other zone does; 0 for the others.
+int donjonDe(int n) {
+    static const std::vector<int> zones = [] {
+        std::vector<int> v(5000, 0);   // -1: several zones
+        auto note = [&](int t, int z) {
+            if (t < 1000 || t >= 5000) return;
+            const int d = z >= 15 && z <= 28 ? z : -1;
+            v[t] = v[t] == 0 || v[t] == d ? d : -1;
+        };
+        for (int z = 1; z <= 71; ++z) {
+            std::istringstream in(carteGeneree(z));
+            int w = 0, h = 0;
+            in >> w >> h;
+            for (int k = 0, t = 0, q = 0; k < (w / 16) * (h / 16) && in >> t; ++k) {
+                note(t, z);
+                for (int i = 0; i < 4; ++i) in >> q;
+            }
+            int nombre = 0, c = 0, r = 0, t = 0;
+            for (in >> nombre; nombre > 0 && in >> c >> r >> t; --nombre) note(t, z);
+        }
+        for (const tuile::Baie& b : tuile::baies())
+            for (int z : b.zones) {
+                if (!z) continue;
+                for (int t : b.sol) note(t, z);
+                for (int t : b.dessus) note(t, z);
+            }
+        return v;
+    }();
+    return n >= 0 && n < 5000 && zones[n] > 0 ? zones[n] : 0;
+}
+
+// The style a tile is painted in: its own dungeon's for the style's own tiles and for the
+// walls, doors, cracks, doorways and stairs of one dungeon alone.
+const styles::Style* styleDe(int n) {
+    if (n < 1000) return nullptr;
+    if (const styles::Style* s = styles::styleDeTuile(n)) return s;
+    switch (tuile::genre(n)) {
+    case Genre::Sol: case Genre::Mur: case Genre::Porte: case Genre::Fissure: case Genre::Passage:
+    case Genre::Linteau: case Genre::Escalier:
+        return styles::style(donjonDe(n));
+    default:
+        return nullptr;
+    }
+}
+
 class Peintre {
 public:
     Peintre(Toile& t, int n)
-        : t_(t), n_(n), f_(n / 1000), x0_(16 * ((n % 1000) % 40)), y0_(16 * ((n % 1000) / 40)), graine_(hachage(n + 1)) {}
+        : t_(t), n_(n), f_(n / 1000), x0_(16 * ((n % 1000) % 40)), y0_(16 * ((n % 1000) / 40)), graine_(hachage(n + 1)),
+          style_(styleDe(n)) {}
 
     void peindre() {
+        if (style_ && styles::styleDeTuile(n_) == style_) {
+            if (n_ == style_->mur || n_ == style_->face) murStyle(n_ == style_->face);
+            else solStyle(n_ == style_->bordure);
+            signer();
+            return;
+        }
         switch (tuile::genre(n_)) {
         case Genre::Sol: sol(tuile::aspectSol(n_)); break;
         case Genre::Mur: mur(tuile::aspectMur(n_)); break;
@@ -73,6 +131,19 @@ private:
     Toile& t_;
     int n_, f_, x0_, y0_;
     unsigned graine_;
+    const styles::Style* style_;
+
+    // The floor and wall shades of the tile's dungeon, else of its sheet.
+    Couleur dalle() const { return style_ ? enCouleur(style_->teinteSol) : dalles[f_]; }
+    Couleur pierre() const { return style_ ? enCouleur(style_->teinteMur) : pierres[f_]; }
+    void solPropre() {
+        if (style_) solStyle(false);
+        else sol(tuile::Sol::Dalles);
+    }
+    void murPropre() {
+        if (style_) murStyle(false);
+        else blocs(pierres[f_]);
+    }
 
     int hasard(int n) {
         graine_ = graine_ * 1103515245u + 12345u;
@@ -118,6 +189,74 @@ private:
         for (int k = 0; k < 3; ++k) pt(hasard(16), hasard(16), clair);
     }
 
+    // The floor looks, each in the shade given.
+    void dallesEn(Couleur c) {
+        fond(c);
+        const Couleur joint = eclaircir(c, -40), clair = eclaircir(c, 18);
+        for (int q = 0; q < 4; ++q) {
+            const int x = 8 * (q % 2), y = 8 * (q / 2);
+            rect(x, y, 8, 8, eclaircir(c, hasard(9) - 4));
+            rect(x, y, 8, 1, clair);
+            rect(x, y, 1, 8, clair);
+            rect(x, y + 7, 8, 1, joint);
+            rect(x + 7, y, 1, 8, joint);
+        }
+    }
+    void terreEn(Couleur c) {
+        fond(c);
+        for (int k = 0; k < 5; ++k) {
+            const int x = hasard(14), y = hasard(14);
+            pt(x, y, eclaircir(c, -36)), pt(x + 1, y, eclaircir(c, -20)), pt(x, y - 1, eclaircir(c, 24));
+        }
+    }
+    void planchesEn(Couleur c) {
+        for (int p = 0; p < 4; ++p) {
+            rect(0, 4 * p, 16, 4, eclaircir(c, (p % 2) * 10 - hasard(6)));
+            rect(0, 4 * p + 3, 16, 1, eclaircir(c, -40));
+            const int joint = (p * 7 + f_ * 3) % 16;
+            rect(joint, 4 * p, 1, 3, eclaircir(c, -46));
+            pt((joint + 3) % 16, 4 * p + 1, eclaircir(c, -60));
+        }
+    }
+    void sableEn(Couleur c) {
+        fond(c);
+        const int d = hasard(4);
+        for (int x = 0; x < 16; ++x) {
+            pt(x, 4 + d + (x / 4) % 2, eclaircir(c, -22));
+            pt(x, 11 + d / 2 + ((x + 2) / 4) % 2, eclaircir(c, -22));
+        }
+        for (int k = 0; k < 4; ++k) pt(hasard(16), hasard(16), eclaircir(c, -40));
+    }
+    void pavageEn(Couleur c) {
+        fond(eclaircir(c, -46));
+        for (int r = 0; r < 4; ++r)
+            for (int k = -1; k < 3; ++k) {
+                const int x = 6 * k + (r % 2) * 3 + 1;
+                rect(x, 4 * r, 5, 3, eclaircir(c, hasard(12) - 6));
+                rect(x, 4 * r, 5, 1, eclaircir(c, 20));
+            }
+    }
+    // Square tiles of two tones.
+    void carreauxEn(Couleur c) {
+        for (int q = 0; q < 4; ++q) {
+            const int x = 8 * (q % 2), y = 8 * (q / 2);
+            const Couleur k = eclaircir(c, (q == 0 || q == 3) ? 10 : -14);
+            rect(x, y, 8, 8, k);
+            rect(x + 1, y + 1, 3, 1, eclaircir(k, 30));
+            rect(x, y + 7, 8, 1, eclaircir(c, -34));
+            rect(x + 7, y, 1, 8, eclaircir(c, -34));
+        }
+    }
+    // One veined slab.
+    void marbreEn(Couleur c) {
+        fond(c);
+        const int a = hasard(16);
+        for (int i = 0; i < 16; ++i) pt((a + i) % 16, (i * 3 / 4 + hasard(2)) % 16, eclaircir(c, -26));
+        for (int i = 0; i < 6; ++i) pt((a + 9 + i) % 16, (12 - i) % 16, eclaircir(c, 20));
+        rect(0, 0, 16, 1, eclaircir(c, 16)), rect(0, 0, 1, 16, eclaircir(c, 16));
+        rect(0, 15, 16, 1, eclaircir(c, -30)), rect(15, 0, 1, 16, eclaircir(c, -30));
+    }
+
     void sol(tuile::Sol s) {
         switch (s) {
         case tuile::Sol::Herbe: gazon(herbe); break;
@@ -134,40 +273,9 @@ private:
             }
             break;
         }
-        case tuile::Sol::Dalles: {
-            const Couleur c = dalles[f_];
-            fond(c);
-            const Couleur joint = eclaircir(c, -40), clair = eclaircir(c, 18);
-            for (int q = 0; q < 4; ++q) {
-                const int x = 8 * (q % 2), y = 8 * (q / 2);
-                rect(x, y, 8, 8, eclaircir(c, hasard(9) - 4));
-                rect(x, y, 8, 1, clair);
-                rect(x, y, 1, 8, clair);
-                rect(x, y + 7, 8, 1, joint);
-                rect(x + 7, y, 1, 8, joint);
-            }
-            break;
-        }
-        case tuile::Sol::Terre: {
-            const Couleur c = rgb(156, 122, 88);
-            fond(c);
-            for (int k = 0; k < 5; ++k) {
-                const int x = hasard(14), y = hasard(14);
-                pt(x, y, eclaircir(c, -36)), pt(x + 1, y, eclaircir(c, -20)), pt(x, y - 1, eclaircir(c, 24));
-            }
-            break;
-        }
-        case tuile::Sol::Planches: {
-            const Couleur c = rgb(198, 148, 96);
-            for (int p = 0; p < 4; ++p) {
-                rect(0, 4 * p, 16, 4, eclaircir(c, (p % 2) * 10 - hasard(6)));
-                rect(0, 4 * p + 3, 16, 1, eclaircir(c, -40));
-                const int joint = (p * 7 + f_ * 3) % 16;
-                rect(joint, 4 * p, 1, 3, eclaircir(c, -46));
-                pt((joint + 3) % 16, 4 * p + 1, eclaircir(c, -60));
-            }
-            break;
-        }
+        case tuile::Sol::Dalles: dallesEn(dalles[f_]); break;
+        case tuile::Sol::Terre: terreEn(rgb(156, 122, 88)); break;
+        case tuile::Sol::Planches: planchesEn(rgb(198, 148, 96)); break;
         case tuile::Sol::Tapis: {
             const Couleur c = rgb(206, 104, 96);
             fond(c);
@@ -175,17 +283,7 @@ private:
             for (int i = 3; i < 13; i += 3) pt(i, i, eclaircir(c, 30)), pt(15 - i, i, eclaircir(c, 30));
             break;
         }
-        case tuile::Sol::Sable: {
-            const Couleur c = rgb(230, 208, 146);
-            fond(c);
-            const int d = hasard(4);
-            for (int x = 0; x < 16; ++x) {
-                pt(x, 4 + d + (x / 4) % 2, eclaircir(c, -22));
-                pt(x, 11 + d / 2 + ((x + 2) / 4) % 2, eclaircir(c, -22));
-            }
-            for (int k = 0; k < 4; ++k) pt(hasard(16), hasard(16), eclaircir(c, -40));
-            break;
-        }
+        case tuile::Sol::Sable: sableEn(rgb(230, 208, 146)); break;
         case tuile::Sol::Chemin: {
             const Couleur c = rgb(200, 164, 112);
             fond(c);
@@ -196,17 +294,56 @@ private:
             }
             break;
         }
-        case tuile::Sol::Pavage: {
-            const Couleur c = rgb(176, 174, 168);
-            fond(eclaircir(c, -46));
+        case tuile::Sol::Pavage: pavageEn(rgb(176, 174, 168)); break;
+        }
+    }
+
+    // ---- a dungeon's own floor and walls ----------------------------------------
+
+    // The dungeon's floor; along the walls (bordure) darker, framed by a line.
+    void solStyle(bool bordure) {
+        const Couleur c = eclaircir(enCouleur(style_->teinteSol), bordure ? -12 : 0);
+        switch (style_->motif) {
+        case styles::Motif::dalles: dallesEn(c); break;
+        case styles::Motif::terre: terreEn(c); break;
+        case styles::Motif::planches: planchesEn(c); break;
+        case styles::Motif::pavage: pavageEn(c); break;
+        case styles::Motif::sable: sableEn(c); break;
+        case styles::Motif::carreaux: carreauxEn(c); break;
+        case styles::Motif::marbre: marbreEn(c); break;
+        }
+        if (bordure) cadre(1, 1, 14, 14, eclaircir(c, -28));
+    }
+
+    // The dungeon's wall: its top, or its face where it stands over the floor, darker,
+    // with the shadow at its foot.
+    void murStyle(bool face) {
+        const Couleur c = eclaircir(enCouleur(style_->teinteMur), face ? -10 : 0);
+        switch (style_->appareil) {
+        case styles::Appareil::blocs: blocs(c); break;
+        case styles::Appareil::roche: roche(c); break;
+        case styles::Appareil::briques: {
+            fond(eclaircir(c, -26));
             for (int r = 0; r < 4; ++r)
-                for (int k = -1; k < 3; ++k) {
-                    const int x = 6 * k + (r % 2) * 3 + 1;
-                    rect(x, 4 * r, 5, 3, eclaircir(c, hasard(12) - 6));
-                    rect(x, 4 * r, 5, 1, eclaircir(c, 20));
+                for (int k = -1; k < 4; ++k) {
+                    const int x = 6 * k + (r % 2) * 3;
+                    rect(x, 4 * r, 5, 3, eclaircir(c, hasard(9) - 4));
+                    rect(x, 4 * r, 5, 1, eclaircir(c, 18));
                 }
             break;
         }
+        case styles::Appareil::rondins: rondins(c); break;
+        case styles::Appareil::glace:
+            fond(c);
+            cadre(0, 0, 16, 16, eclaircir(c, -24));
+            for (int i = 0; i < 6; ++i) pt(2 + i, 7 - i, eclaircir(c, 46)), pt(8 + i, 13 - i, eclaircir(c, 30));
+            pt(11, 3, eclaircir(c, 60)), pt(4, 11, eclaircir(c, 40));
+            break;
+        }
+        if (face) {
+            for (int x = 1; x < 16; x += 4) rect(x, 3, 1, 10, eclaircir(c, -22));
+            rect(0, 0, 16, 2, eclaircir(c, 24));
+            rect(0, 13, 16, 3, eclaircir(c, -34));
         }
     }
 
@@ -223,31 +360,31 @@ private:
             }
     }
 
+    // Boulders with a lit top and a dark foot.
+    void roche(Couleur c) {
+        fond(c);
+        for (int k = 0; k < 4; ++k) {
+            const int x = hasard(11), y = hasard(11);
+            ovale(x, y, 6, 5, eclaircir(c, 14));
+            rect(x + 1, y, 3, 1, eclaircir(c, 40));
+            rect(x + 1, y + 4, 4, 1, eclaircir(c, -34));
+        }
+    }
+    // Round logs laid one over the other.
+    void rondins(Couleur c) {
+        for (int r = 0; r < 4; ++r) {
+            rect(0, 4 * r, 16, 4, c);
+            rect(0, 4 * r, 16, 1, eclaircir(c, 34));
+            rect(0, 4 * r + 3, 16, 1, eclaircir(c, -44));
+            pt((r * 5 + 3) % 16, 4 * r + 1, eclaircir(c, -30));
+        }
+    }
+
     void mur(tuile::Mur m) {
         switch (m) {
         case tuile::Mur::Pierre: blocs(pierres[f_]); break;
-        case tuile::Mur::Roche: {
-            const Couleur c = rgb(72, 60, 50);
-            fond(c);
-            for (int k = 0; k < 4; ++k) {  // boulders with a lit top and a dark foot
-                const int x = hasard(11), y = hasard(11);
-                ovale(x, y, 6, 5, eclaircir(c, 14));
-                rect(x + 1, y, 3, 1, eclaircir(c, 40));
-                rect(x + 1, y + 4, 4, 1, eclaircir(c, -34));
-            }
-            break;
-        }
-        case tuile::Mur::Maison: {
-            // Round logs laid one over the other.
-            const Couleur c = rgb(88, 58, 38);
-            for (int r = 0; r < 4; ++r) {
-                rect(0, 4 * r, 16, 4, c);
-                rect(0, 4 * r, 16, 1, eclaircir(c, 34));
-                rect(0, 4 * r + 3, 16, 1, eclaircir(c, -44));
-                pt((r * 5 + 3) % 16, 4 * r + 1, eclaircir(c, -30));
-            }
-            break;
-        }
+        case tuile::Mur::Roche: roche(rgb(72, 60, 50)); break;
+        case tuile::Mur::Maison: rondins(rgb(88, 58, 38)); break;
         case tuile::Mur::Corniche: {
             // A ledge seen from above: the grass lip, then the rock face dropping away.
             gazon(herbe);
@@ -263,7 +400,30 @@ private:
 
     // ---- water, ice, holes, sky ------------------------------------------------
 
+    // Freezing water, dark and cold, with floes drifting by; the edge pieces 540 and 543
+    // (and their frames) have a stone rim on the left or the right.
+    void eauGlacee() {
+        const Couleur c = rgb(40, 98, 150);
+        fond(c);
+        const int phase = n_ >= 540 ? (n_ - 540) % 3 : 0;
+        const int floes[3][3] = {{2, 3, 5}, {9, 8, 4}, {4, 12, 3}};
+        for (const auto& f : floes) {
+            const int x = (f[0] + phase) % 13, y = f[1];
+            rect(x, y, f[2], 2, rgb(196, 226, 240));
+            rect(x + 1, y + 2, f[2] - 1, 1, rgb(140, 186, 214));
+        }
+        for (int k = 0; k < 4; ++k) pt(hasard(16), hasard(16), eclaircir(c, 30));
+        if (n_ >= 540 && n_ <= 545) {
+            rect(n_ < 543 ? 0 : 13, 0, 3, 16, rgb(96, 128, 160));
+            rect(n_ < 543 ? 3 : 12, 0, 1, 16, rgb(24, 50, 80));
+        }
+    }
+
     void eau(tuile::Eau e) {
+        if (n_ == tuile::eauGelable || (n_ >= 540 && n_ <= 545)) {
+            eauGlacee();
+            return;
+        }
         // Animated water runs through n, n + 1, n + 2: the crests move a third of the way.
         const int phase = n_ % 3;
         const bool profonde = e == tuile::Eau::Profonde || n_ == tuile::eauGelable;
@@ -360,7 +520,7 @@ private:
     void solDessous() {
         const int m = n_ % 1000;
         if (f_ == 0 && (m < 40 || (m >= 120 && m < 200) || m == 385)) gazon(herbe);
-        else sol(tuile::Sol::Dalles);
+        else solPropre();
     }
 
     void ombrePortee(int x, int y, int w) {
@@ -556,7 +716,7 @@ private:
 
     void escalier() {
         const bool monte = tuile::estEscalier(n_, true);
-        const Couleur pierre = dalles[f_];
+        const Couleur pierre = dalle();
         if (monte) {
             // Steps rising away from the viewer: the top one lightest.
             for (int k = 0; k < 4; ++k) {
@@ -588,7 +748,10 @@ private:
 
     void bord() {
         fond(noirTrou);
-        const int i = n_ - (n_ >= tuile::bordTrouZone25 ? tuile::bordTrouZone25 : tuile::bordTrou);
+        const int base = n_ >= tuile::bordTrouZone25 && n_ <= 3360 ? tuile::bordTrouZone25
+                         : n_ >= tuile::bordTrou && n_ <= 2922   ? tuile::bordTrou
+                                                                 : tuile::baseTrouSol(n_);
+        const int i = n_ - base;
         const Couleur levre = dalles[f_], ombre = eclaircir(dalles[f_], -80);
         if (i < 9) {
             const int ligne = i / 3, colonne = i % 3;
@@ -673,9 +836,17 @@ private:
         const int haut = premierDe(tuile::portesHaut, 13), bas = premierDe(tuile::portesBas, 13);
         const bool gauche = tuile::detail::dans(tuile::portesGauche, n_, 1);
         const bool droite = tuile::detail::dans(tuile::portesDroite, n_, 1);
-        blocs(pierres[f_]);
-        const Couleur panneau = boss >= 0 ? rgb(150, 30, 40) : rgb(150, 94, 44);
+        murPropre();
         const Couleur fer = rgb(70, 70, 80);
+        if (boss < 0 && haut < 0 && bas < 0 && !gauche && !droite) {
+            // A shut door: an iron grate filling the doorway, set in its frame.
+            rect(1, 1, 14, 14, trait);
+            rect(2, 2, 12, 12, rgb(30, 26, 30));
+            for (int x = 3; x < 14; x += 3) rect(x, 2, 2, 12, fer), rect(x, 2, 1, 12, eclaircir(fer, 40));
+            rect(2, 5, 12, 1, eclaircir(fer, 20)), rect(2, 11, 12, 1, eclaircir(fer, 20));
+            return;
+        }
+        const Couleur panneau = boss >= 0 ? rgb(150, 30, 40) : rgb(150, 94, 44);
         if (gauche || droite) {
             // A door in a side wall, seen edge on: a tall narrow panel with its lock.
             const int x = gauche ? 8 : 2;
@@ -713,8 +884,8 @@ private:
 
     void passage() {
         const tuile::PlaceBaie p = tuile::placeBaie(n_);
-        sol(tuile::Sol::Dalles);
-        const Couleur montant = pierres[f_], ombre = eclaircir(pierres[f_], -40);
+        solPropre();
+        const Couleur montant = pierre(), ombre = eclaircir(pierre(), -40);
         if (p.baie->horizontale) {
             // Jambs on the outer sides of the two columns.
             if (p.colonne == 0) rect(0, 0, 3, 16, montant), rect(3, 0, 1, 16, ombre);
@@ -729,7 +900,7 @@ private:
         const tuile::PlaceBaie p = tuile::placeBaie(n_);
         t_.effacer(x0_, y0_, 16, 16);
         if (!p.baie->horizontale) return;  // a side doorway has nothing over the hero
-        const Couleur c = pierres[f_];
+        const Couleur c = pierre();
         rect(0, 0, 16, 4, c);
         rect(0, 0, 16, 1, eclaircir(c, 30));
         rect(0, 4, 16, 1, trait);
@@ -750,9 +921,9 @@ private:
 
     void fissure() {
         const bool surSol = n_ % 1000 < 200;
-        if (surSol) sol(tuile::Sol::Dalles);
-        else blocs(pierres[f_]);
-        const Couleur fente = rgb(12, 10, 10), eclat = surSol ? eclaircir(dalles[f_], 40) : rgb(150, 140, 130);
+        if (surSol) solPropre();
+        else murPropre();
+        const Couleur fente = rgb(12, 10, 10), eclat = surSol ? eclaircir(dalle(), 40) : rgb(150, 140, 130);
         // A forked crack across the tile.
         const int chemin[][2] = {{3, 1}, {5, 4}, {4, 7}, {7, 9}, {6, 12}, {8, 15}};
         for (int k = 0; k + 1 < 6; ++k) {

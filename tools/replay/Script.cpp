@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -14,7 +15,39 @@ const NomTouche nomsFixes[] = {
     {"RIGHT", SDLK_RIGHT},   {"LALT", SDLK_LALT},         {"LSHIFT", SDLK_LSHIFT}, {"LCTRL", SDLK_LCTRL},
     {"CAPSLOCK", SDLK_CAPSLOCK}, {"F1", SDLK_F1},         {"F4", SDLK_F4},         {"SEMICOLON", SDLK_SEMICOLON},
 };
+
+SDLMod modificateurs(const std::set<SDLKey>& tenues) {
+    int m = KMOD_NONE;
+    if (tenues.count(SDLK_LALT)) m |= KMOD_LALT;
+    if (tenues.count(SDLK_LSHIFT)) m |= KMOD_LSHIFT;
+    if (tenues.count(SDLK_LCTRL)) m |= KMOD_LCTRL;
+    return (SDLMod)m;
+}
+
+void pousse(Uint8 type, SDLKey k, SDLMod mod) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
 }  // namespace
+
+void tiensTouches(const std::set<SDLKey>& avant, const std::set<SDLKey>& voulues, Uint8* tableau) {
+    for (SDLKey k : avant)
+        if (!voulues.count(k)) {
+            tableau[k] = 0;
+            pousse(SDL_KEYUP, k, modificateurs(voulues));
+        }
+    for (SDLKey k : voulues)
+        if (!avant.count(k)) {
+            tableau[k] = 1;
+            pousse(SDL_KEYDOWN, k, modificateurs(voulues));
+        }
+}
 
 bool toucheDeNom(const std::string& nom, SDLKey& k) {
     for (const NomTouche& n : nomsFixes)

@@ -20,6 +20,10 @@ class Script {
     std::map<int, std::set<SDLKey>> lignes;
 };
 
+// From now on exactly `voulues` are held, `avant` having been: the releases,
+// then the presses, each as a key event and in the key array `tableau`.
+void tiensTouches(const std::set<SDLKey>& avant, const std::set<SDLKey>& voulues, Uint8* tableau);
+
 // SDL's key name without the SDLK_ prefix, in upper case ("RETURN", "A", "KP1").
 bool toucheDeNom(const std::string& nom, SDLKey& k);
 

@@ -36,7 +36,8 @@ namespace {
 
 const char* const usage =
     "usage: replay --dir DIR [--frames N] [--script FILE] [--seed S] [--start-game SLOT] "
-    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json]";
+    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json] [--dump-at FRAME:FILE.json]... "
+    "[--trace FILE]";
 
 struct Options {
     std::string dossier;
@@ -46,6 +47,8 @@ struct Options {
     int partie = 0;
     std::multimap<int, std::string> captures;
     std::string dump;
+    std::multimap<int, std::string> etats;   // dumps taken on the way
+    std::string trace;   // one line a frame: frame, zone, hero x and y, screen mode
     std::vector<std::array<int, 3>> ennemis;   // placed once the game has started
 };
 
@@ -84,6 +87,12 @@ std::string litOptions(int argc, char** argv, Options& o) {
             if (deux == std::string::npos || deux + 1 >= s.size() || !entier(s.substr(0, deux).c_str(), 0, 100000000, n))
                 return "bad --shot " + s + " (FRAME:FILE.png)";
             o.captures.insert({(int)n, s.substr(deux + 1)});
+        } else if (a == "--dump-at") {
+            std::string s = v;
+            std::string::size_type deux = s.find(':');
+            if (deux == std::string::npos || deux + 1 >= s.size() || !entier(s.substr(0, deux).c_str(), 0, 100000000, n))
+                return "bad --dump-at " + s + " (FRAME:FILE.json)";
+            o.etats.insert({(int)n, s.substr(deux + 1)});
         } else if (a == "--enemy") {
             std::string s = v;
             std::string::size_type u = s.find(':'), d = u == std::string::npos ? u : s.find(':', u + 1);
@@ -93,6 +102,7 @@ std::string litOptions(int argc, char** argv, Options& o) {
                 return "bad --enemy " + s + " (TYPE:X:Y, type 1 to 76)";
             o.ennemis.push_back({(int)t, (int)x, (int)y});
         } else if (a == "--dump") o.dump = v;
+        else if (a == "--trace") o.trace = v;
         else return "unknown argument " + a;
     }
     if (o.dossier.empty()) return "--dir is required";
@@ -249,25 +259,6 @@ std::string etat(Programme& p, int frame, const Veille& v) {
     return s;
 }
 
-SDLMod modificateurs(const std::set<SDLKey>& tenues) {
-    int m = KMOD_NONE;
-    if (tenues.count(SDLK_LALT)) m |= KMOD_LALT;
-    if (tenues.count(SDLK_LSHIFT)) m |= KMOD_LSHIFT;
-    if (tenues.count(SDLK_LCTRL)) m |= KMOD_LCTRL;
-    return (SDLMod)m;
-}
-
-void pousse(Uint8 type, SDLKey k, SDLMod mod) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -302,6 +293,8 @@ int main(int argc, char** argv) {
         for (const auto& e : o.ennemis) p.jeu->ajouteEnnemi(e[0], e[1], e[2]);
     }
 
+    std::ofstream trace;
+    if (!o.trace.empty()) trace.open(absolu(o.trace, depart));
     std::set<SDLKey> tenues;
     Veille veille;
     int frame = 0;
@@ -309,23 +302,25 @@ int main(int argc, char** argv) {
     while (frame < o.frames && fin != -1) {
         frame++;
         std::set<SDLKey> voulues = script.touches(frame);
-        for (SDLKey k : tenues)
-            if (!voulues.count(k)) {
-                touches[k] = 0;
-                pousse(SDL_KEYUP, k, modificateurs(voulues));
-            }
-        for (SDLKey k : voulues)
-            if (!tenues.count(k)) {
-                touches[k] = 1;
-                pousse(SDL_KEYDOWN, k, modificateurs(voulues));
-            }
+        tiensTouches(tenues, voulues, touches);
         tenues = voulues;
         fin = uneImage(p);
         veille.image(p);
+        if (trace.is_open()) {
+            Joueur* h = p.jeu->getJoueur();
+            trace << frame << ' ' << p.jeu->getZone() << ' ' << (h ? h->getX() : -1) << ' ' << (h ? h->getY() : -1)
+                  << ' ' << p.keyboard->getMode() << '\n';
+        }
         auto captures = o.captures.equal_range(frame);
         for (auto it = captures.first; it != captures.second; ++it)
             if (!ecritPng(ecran, absolu(it->second, depart)))
                 std::fprintf(stderr, "replay: cannot write %s\n", it->second.c_str());
+        auto etats = o.etats.equal_range(frame);
+        for (auto it = etats.first; it != etats.second; ++it) {
+            std::ofstream d(absolu(it->second, depart));
+            d << etat(p, frame, veille);
+            if (!d) std::fprintf(stderr, "replay: cannot write %s\n", it->second.c_str());
+        }
     }
     if (!o.dump.empty()) {
         std::ofstream d(absolu(o.dump, depart));

@@ -32,7 +32,7 @@ const std::vector<Coffre> table = {
     // Zone 17
     {17, 88, 6, cleEue(2, cleCarte), texteCarte, 0, false, false},
     {17, 108, 6, cleEue(2, cleBoussole), texteBoussole, 0, false, false},
-    {17, 88, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
+    {17, 48, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
     {17, 48, 51, coffreFait(2, 17), textePetiteCle, 0, false, false},
     {17, 88, 51, coffreFait(2, 18), textePetiteCle, 0, false, false},
     {17, 148, 96, coffreFait(2, 19), textePetiteCle, 0, false, false},

@@ -7,7 +7,8 @@ namespace niveau {
 namespace {
 
 // Temple and house signs stand beside their doors; a signpost stands on the
-// way between the places it names.
+// way between the places it names. A sign on a cell the room reset puts back
+// keeps the reset's tile.
 const std::vector<Panneau> table = {
     // The forest
     {1, {71, 35}, 6},     // Bessan Temple, at its door
@@ -88,6 +89,17 @@ const std::vector<Panneau> table = {
     {14, {22, 17}, 99},   // Ossith Temple, at its door
     {14, {138, 3}, 126},  // the Destiny Tower, at its door
     {14, {57, 34}, 110},
+    // The Monsters' Colosseum: the engraved stones of the round rooms. The
+    // entrance room is the first round; in the arena, one in its middle, one
+    // by each door to the next round's room, in the order they open, and one
+    // by the way up.
+    {20, {91, 77}, 158},
+    {20, {91, 53}, 159},
+    {20, {82, 69}, 160},  // the lower west door
+    {20, {97, 69}, 161},  // the lower east door
+    {20, {82, 54}, 162},  // the upper west door
+    {20, {97, 54}, 163},  // the upper east door, to the last round
+    {20, {86, 48}, 164},
     // Caves
     {31, {14, 4}, 5},
 };

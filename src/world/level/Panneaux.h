@@ -1,5 +1,5 @@
-// The signs and signposts of the lands, caves and houses: where each stands
-// and the text it shows. A sign is read from below; its cell holds the text
+// The signs and signposts of the lands, caves and houses, and the engraved
+// stones of the Colosseum: where each stands and the text it shows. A sign is read from below; its cell holds the text
 // as its content, and the map leaves floor in front of it.
 #ifndef NIVEAU_PANNEAUX_H
 #define NIVEAU_PANNEAUX_H

@@ -1,0 +1,352 @@
+#include "Chemin.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <queue>
+
+#include "Caisse.h"
+#include "Ennemi.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Monde.h"
+#include "Pilote.h"
+#include "Pnj.h"
+#include "Sorties.h"
+#include "level/Regions.h"
+
+namespace joueur {
+
+namespace {
+
+enum : int { murVide = -1, murLibre = 0, murEau = 12, murGlace = 13 };
+const int teleporteur = 3417;
+
+struct Region {
+    int g, h, d, b;
+};
+
+// What the player sees of the zone when he plans: copied once a plan.
+struct Vue {
+    int zone = 0, largeur = 0, hauteur = 0, q8x = 0, q8y = 0;
+    std::vector<signed char> murs;   // per 8 x 8 cell, [qx * q8y + qy]
+    std::vector<Rect> bloque;        // people and crates
+    sorties::Fiche fiche;
+    bool dehors = true;
+    Monde* monde = nullptr;
+
+    int mur(int px, int py) const {
+        if (px < 0 || py < 0 || px >= largeur || py >= hauteur) return 1;
+        return murs[(size_t)(px / 8) * q8y + py / 8];
+    }
+};
+
+Region regionDe(const Vue& v, int x, int y) {
+    if (v.dehors) return {0, 0, v.largeur, v.hauteur};
+    const regions::Rect r = regions::salleDe(v.zone, x, y);
+    return {r.g, r.h, r.d, r.b};
+}
+
+// The hero at (x, y) in region r: 0 he may not stand there, else the cost of a step into it.
+int prix(const Vue& v, const Region& r, int x, int y, bool eau, const std::vector<Rect>& portes) {
+    const int bx = x, by = y + 8;
+    if (bx < r.g || by < r.h || bx + 16 > r.d || by + 16 > r.b) return 0;
+    int vides = 0, eaux = 0, n = 0, fermees = 0;
+    for (int qx = bx / 8; qx <= (bx + 15) / 8; qx++)
+        for (int qy = by / 8; qy <= (by + 15) / 8; qy++) {
+            const int m = v.mur(8 * qx, 8 * qy);
+            n++;
+            if (m == murLibre || m == murGlace) continue;
+            bool porte = false;
+            for (const Rect& p : portes) porte = porte || p.touche(8 * qx, 8 * qy, 8, 8);
+            if (porte) {
+                fermees++;
+                continue;
+            }
+            if (m == murEau) {
+                eaux++;
+                continue;
+            }
+            if (m == murVide) {
+                vides++;
+                continue;
+            }
+            return 0;
+        }
+    // Wholly over a hole he falls; wholly in deep water he sinks without flippers.
+    if (vides == n) return 0;
+    if (eaux == n) return eau ? 2 : 0;
+    for (const Rect& b : v.bloque)
+        if (b.touche(bx, by, 16, 16)) return 0;
+    // Harmful ground under a corner, spikes above.
+    for (int dx : {0, 15})
+        for (int dy : {0, 15}) {
+            const int t = v.monde->motifValue(bx + dx, by + dy);
+            if (t == 830 || t == 1009) return 0;
+        }
+    for (int dy : {0, 8})
+        for (int dx : {2, 10, 17}) {
+            const int m = v.monde->motifAirValue(bx + dx, by + dy);
+            if (m >= 2001 && m <= 2004) return 0;
+        }
+    if (v.monde->motifValue(x + 8, y + 16) == teleporteur) return 0;
+    if (fermees) return 400;
+    // The edge of a hole or of deep water is walked only when nothing else will do.
+    return vides || eaux ? 6 : 1;
+}
+
+// Where the ways out of the zone take a hero standing at (x, y); 0 for nowhere.
+// A story gate that turns him back reads as a wall (-1).
+int sortieDe(const Vue& v, const Region& r, int x, int y, int& ax, int& ay) {
+    int cible = 0;
+    sorties::parcours(
+        v.zone, v.largeur, v.hauteur,
+        [&](int& px, int& py, int& g, int& h, int& b) { px = x, py = y, g = r.g, h = r.h, b = r.b; },
+        [&](int tx, int ty) { return v.monde->motifValue(tx, ty); },
+        [&](const sorties::Sortie& s) {
+            if (sorties::ouverte(s.porte, v.fiche)) return false;
+            if (cible == 0) cible = -1;
+            return true;
+        },
+        [&](const sorties::Sortie& s, int px, int py, bool) {
+            cible = s.cible;
+            ax = px;
+            ay = py;
+        });
+    return cible;
+}
+
+Vue regarde(Pilote& p, bool avecBloque) {
+    Vue v;
+    Jeu* j = p.jeu();
+    Monde* m = p.monde();
+    Joueur* h = p.heros();
+    v.zone = j->getZone();
+    v.largeur = m->getLargeur();
+    v.hauteur = m->getHauteur();
+    v.q8x = v.largeur / 8;
+    v.q8y = v.hauteur / 8;
+    v.dehors = v.zone <= 14;
+    v.monde = m;
+    v.murs.resize((size_t)v.q8x * v.q8y);
+    for (int qx = 0; qx < v.q8x; qx++)
+        for (int qy = 0; qy < v.q8y; qy++) v.murs[(size_t)qx * v.q8y + qy] = (signed char)m->murValue(8 * qx, 8 * qy);
+    if (avecBloque) {
+        for (Pnj* e = j->getListePnjs()->getSuivant(); e; e = e->getSuivant()) {
+            if (e->getVie() < 1) continue;
+            SDL_Rect* z = e->getZoneBase()->getZone();
+            v.bloque.push_back({e->getX() + z->x, e->getY() + z->y, z->w, z->h});
+        }
+        for (Caisse* c = j->getListeCaisses()->getSuivant(); c; c = c->getSuivant())
+            if (c->getVie() != 0) v.bloque.push_back({c->getX(), c->getY(), 16, 16});
+    }
+    v.fiche = ficheDe(h);
+    return v;
+}
+
+// Room edges indoors: where the scroll into the next room sets the hero down.
+bool bordDeSalle(const Vue& v, const Region& r, int x, int y, Pos& q, int& fleche) {
+    if (v.dehors) return false;
+    int g = 0, h = 0;
+    if (y <= r.h + 5) {
+        g = (x / 320) * 320, h = r.h - 240, q = {x, y - 44}, fleche = 0;
+    } else if (y >= r.b - 27) {
+        g = (x / 320) * 320, h = r.b, q = {x, y + 36}, fleche = 1;
+    } else if (x <= r.g + 5) {
+        g = r.g - 320, h = (y / 240) * 240, q = {x - 28, y}, fleche = 2;
+    } else if (x >= r.d - 23) {
+        g = r.d, h = (y / 240) * 240, q = {x + 28, y}, fleche = 3;
+    } else {
+        return false;
+    }
+    return g >= 0 && h >= 0 && g + 320 <= v.largeur && h + 240 <= v.hauteur;
+}
+
+struct Noeud {
+    int cout;
+    int indice;
+    bool operator<(const Noeud& o) const { return cout > o.cout; }
+};
+
+}  // namespace
+
+sorties::Fiche ficheDe(Joueur* h) {
+    sorties::Fiche f;
+    f.avancement = h->getAvancement();
+    f.epee = h->getEpee();
+    f.masque = h->hasObjet(invMasque) != 0;
+    f.wraithcall = h->hasMelodie(2);
+    f.vrak = h->getVrak();
+    return f;
+}
+
+std::vector<Lame> lames(Pilote& p) {
+    std::vector<Lame> v;
+    Monde* m = p.monde();
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getVie() <= 0 || (e->getEnnId() != 17 && e->getEnnId() != 61)) continue;
+        if (e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
+            e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
+            continue;
+        v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), e->getDirection() == nord ? -1 : 1});
+    }
+    return v;
+}
+
+bool lameMenace(Pilote& p, int x, int y) {
+    Joueur* h = p.heros();
+    const int hx = h->getX(), hy = h->getY();
+    for (const Lame& l : lames(p)) {
+        auto colonne = [&l](int px) { return px < l.x + l.w + 1 && l.x - 1 < px + 16; };
+        if (!colonne(x)) continue;
+        // Frames he needs to be out of the column again, at 2 pixels a frame.
+        const int sortie = colonne(hx) ? 4 : (l.w + 16) / 2 + 2;
+        const int haut = y + 8, bas = y + 24;
+        int ly = l.y, sens = l.sens;
+        const Monde* m = p.monde();
+        (void)m;
+        for (int f = 0; f <= sortie; f++) {
+            if (ly < bas + 2 && haut - 2 < ly + l.h) return true;
+            ly += 2 * sens;
+        }
+        (void)hy;
+    }
+    return false;
+}
+
+int issue(Pilote& p, int x, int y, int& ax, int& ay) {
+    Vue v = regarde(p, false);
+    Monde* m = p.monde();
+    const Region r{m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)};
+    const int c = sortieDe(v, r, x, y, ax, ay);
+    return c > 0 ? c : 0;
+}
+
+bool Chemin::planifie(Pilote& p, const But& b) {
+    pas.clear();
+    sortie = 0;
+    explores = 0;
+    const Vue v = regarde(p, true);
+    const std::vector<Lame> colonnes = lames(p);
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    const Pos depart{h->getX(), h->getY()};
+    const int nx = v.largeur / 2 + 2, ny = v.hauteur / 2 + 2;
+    auto indice = [&](int x, int y) { return (x >> 1) * ny + (y >> 1); };
+    auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && (x >> 1) < nx && (y >> 1) < ny; };
+    if (!dedans(depart.x, depart.y)) return false;
+    static std::vector<int> couts, parents, marques;
+    static std::vector<Region> regions;
+    static int marque = 0;
+    const size_t n = (size_t)nx * ny;
+    if (couts.size() < n) {
+        couts.assign(n, 0);
+        parents.assign(n, -1);
+        marques.assign(n, 0);
+        regions.assign(n, Region{});
+    }
+    marque++;
+    auto pos = [&](int i) { return Pos{(i / ny) * 2 + (depart.x & 1), (i % ny) * 2 + (depart.y & 1)}; };
+    auto heur = [&](int x, int y) {
+        if (b.vise.x < 0) return 0;
+        return (std::abs(x - b.vise.x) + std::abs(y - b.vise.y)) / 2;
+    };
+    std::priority_queue<Noeud> file;
+    const int i0 = indice(depart.x, depart.y);
+    marques[i0] = marque;
+    couts[i0] = 0;
+    parents[i0] = -1;
+    regions[i0] = {m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)};
+    file.push({heur(depart.x, depart.y), i0});
+    int fin = -1;
+    const int dx[4] = {0, 0, -2, 2}, dy[4] = {-2, 2, 0, 0};
+    while (!file.empty()) {
+        const Noeud a = file.top();
+        file.pop();
+        const Pos q = pos(a.indice);
+        const int c = couts[a.indice];
+        if (a.cout != c + heur(q.x, q.y)) continue;
+        explores++;
+        if (a.indice != i0 && b.ici && b.ici(q.x, q.y)) {
+            fin = a.indice;
+            break;
+        }
+        const Region r = regions[a.indice];
+        for (int k = 0; k < 4; k++) {
+            int x = q.x + dx[k], y = q.y + dy[k];
+            // The step keeps inside the region, as the game tests it.
+            const bool ok = dx[k] ? x > r.g && x + 16 < r.d : y > r.h && y + 16 < r.b;
+            if (!ok || !dedans(x, y)) continue;
+            int w = prix(v, r, x, y, b.eau, b.portes);
+            if (!w) continue;
+            for (const Rect& e : b.evite)
+                if (e.touche(x, y + 8, 16, 16)) w += 40;
+            for (const Lame& l : colonnes)
+                if (x < l.x + l.w && l.x < x + 16 && y + 24 > r.h && y < r.b) w += 12;
+            Region rn = r;
+            int ax = 0, ay = 0;
+            const int s = sortieDe(v, r, x, y, ax, ay);
+            if (s < 0 || (s > 0 && b.salle)) continue;
+            if (b.salle && !v.dehors) {
+                Pos q{};
+                int fl = 0;
+                if (bordDeSalle(v, r, x, y, q, fl)) continue;
+            }
+            Pos suite{x, y};
+            int fleche = 0;
+            Pos apres{};
+            bool saute = false;
+            if (s > 0 && s != v.zone) {
+                // A way out: the end of the search when it is the one asked for.
+                if (s != b.versZone) continue;
+                const int i = indice(x, y);
+                if (marques[i] == marque && couts[i] <= c + w) continue;
+                marques[i] = marque;
+                couts[i] = c + w;
+                parents[i] = a.indice;
+                regions[i] = r;
+                fin = i;
+                sortie = s;
+                break;
+            }
+            if (s == v.zone) {
+                apres = {ax, ay};   // stairs to another floor of the zone
+                saute = true;
+            } else {
+                saute = bordDeSalle(v, r, x, y, apres, fleche);
+            }
+            if (saute) {
+                // One more node: the edge, then where the scroll or iris sets him down.
+                const int ie = indice(x, y);
+                if (marques[ie] == marque && couts[ie] <= c + w) continue;
+                marques[ie] = marque;
+                couts[ie] = c + w;
+                parents[ie] = a.indice;
+                regions[ie] = r;
+                if (!dedans(apres.x, apres.y) || ((apres.x ^ depart.x) & 1) || ((apres.y ^ depart.y) & 1)) continue;
+                rn = regionDe(v, apres.x, apres.y);
+                const int ia = indice(apres.x, apres.y);
+                if (marques[ia] == marque && couts[ia] <= c + w + 1) continue;
+                marques[ia] = marque;
+                couts[ia] = c + w + 1;
+                parents[ia] = ie;
+                regions[ia] = rn;
+                file.push({c + w + 1 + heur(apres.x, apres.y), ia});
+                continue;
+            }
+            const int i = indice(suite.x, suite.y);
+            if (marques[i] == marque && couts[i] <= c + w) continue;
+            marques[i] = marque;
+            couts[i] = c + w;
+            parents[i] = a.indice;
+            regions[i] = rn;
+            file.push({c + w + heur(suite.x, suite.y), i});
+        }
+        if (fin >= 0) break;
+    }
+    if (fin < 0) return false;
+    for (int i = fin; i >= 0; i = parents[i]) pas.push_back(pos(i));
+    std::reverse(pas.begin(), pas.end());
+    return true;
+}
+
+}  // namespace joueur

@@ -1,0 +1,390 @@
+#include "Manette.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Keyboard.h"
+#include "Monde.h"
+#include "Pnj.h"
+#include "Objet.h"
+#include "Ennemi.h"
+#include <cstdio>
+#include "Solveur.h"
+#include "Texte.h"
+
+namespace joueur {
+
+using carto::sonde;
+
+namespace {
+
+const int questionSauvegarde = 199, refusSauvegarde = 200;
+
+// Questions answered with Up and Down, and with Left and Right (the game's lists).
+struct Groupe {
+    int premier, dernier;
+    bool ouiNon;
+};
+const Groupe questions[] = {
+    {17, 18, false},   {19, 21, false},   {22, 25, false},   {26, 27, false},   {28, 29, false},
+    {30, 32, false},   {33, 35, false},   {199, 200, false}, {215, 217, false}, {328, 330, false},
+    {41, 42, true},    {76, 77, true},    {233, 234, true},  {292, 293, true},  {300, 301, true},
+    {310, 311, true},  {313, 314, true},  {316, 317, true},  {318, 319, true},  {321, 322, true},
+    {323, 324, true},  {331, 332, true},  {333, 334, true},  {360, 361, true},  {369, 370, true},
+};
+
+const Groupe* question(int id) {
+    for (const Groupe& g : questions)
+        if (id >= g.premier && id <= g.dernier) return &g;
+    return nullptr;
+}
+
+bool debout(int a) { return a == animImmo || a == animMarche; }
+
+}  // namespace
+
+SDLKey fleche(Direction d) {
+    switch (d) {
+        case nord: return SDLK_UP;
+        case sud: return SDLK_DOWN;
+        case ouest: return SDLK_LEFT;
+        default: return SDLK_RIGHT;
+    }
+}
+
+Direction versDirection(int dx, int dy) {
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? ouest : est;
+    return dy < 0 ? nord : sud;
+}
+
+Manette::Manette(Pilote& pilote) : p(pilote) {
+    p.observateur = [this] { observe(); };
+}
+
+Manette::~Manette() { p.observateur = nullptr; }
+
+void Manette::observe() {
+    Jeu* j = p.jeu();
+    if (p.mode() == modeJeu && j->getText()) {
+        const int id = j->getTexte()->getId();
+        if (vus.empty() || vus.back() != id) vus.push_back(id);
+    }
+    Joueur* h = p.heros();
+    if (journal && h && h->getVie() != vieVue) {
+        std::fprintf(stderr, "      frame %d: life %d -> %d at (%d, %d) anim %d;", p.frame(), vieVue, h->getVie(),
+                     h->getX(), h->getY(), h->getTypeAnim());
+        for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
+            if (e->getVie() > 0 && std::abs(e->getX() - h->getX()) < 48 && std::abs(e->getY() - h->getY()) < 48)
+                std::fprintf(stderr, " enemy %d at (%d, %d)", e->getEnnId(), e->getX(), e->getY());
+        std::fprintf(stderr, "\n");
+    }
+    if (h) vieVue = h->getVie();
+}
+
+bool Manette::aVu(int id) const { return std::find(vus.begin(), vus.end(), id) != vus.end(); }
+
+bool Manette::image(const Touches& t) {
+    Jeu* j = p.jeu();
+    if (p.mode() == modeJeu && j->getText()) {
+        Texte* x = j->getTexte();
+        const int id = x->getId();
+        Touches k;
+        if (retourTenu) {
+            retourTenu = false;   // let go, so the next press counts
+        } else if (x->isFinished() && question(id)) {
+            // The answer wanted: the first unless told otherwise; the save question is declined.
+            const Groupe* g = question(id);
+            int veut = g->premier;
+            for (const auto& r : reponses)
+                if (r.first >= g->premier && r.first <= g->dernier) veut = r.second;
+            if (g->premier == questionSauvegarde && !reponses.count(questionSauvegarde)) veut = refusSauvegarde;
+            if (id != veut) {
+                k.insert(g->ouiNon ? SDLK_RIGHT : (veut > id ? SDLK_DOWN : SDLK_UP));
+                retourTenu = true;   // the arrows share the latch
+            } else {
+                k.insert(SDLK_RETURN);
+                retourTenu = true;
+            }
+        } else {
+            k.insert(SDLK_RETURN);
+            retourTenu = true;
+        }
+        return p.image(k);
+    }
+    if (p.mode() == modeJeu && p.heros()->getTypeAnim() == animMort && !j->getStop()) {
+        // Fallen: Return sets him up again where he came into the zone.
+        retourTenu = !retourTenu;
+        return p.image(retourTenu ? Touches{SDLK_RETURN} : Touches{});
+    }
+    retourTenu = false;
+    if (p.mode() == modeJeu && j->getMenu()) {
+        // A menu left open by mistake is closed; Return wants a release first.
+        if (p.tenues().count(SDLK_RETURN)) return p.image({});
+        return p.image({SDLK_RETURN});
+    }
+    return p.image(t);
+}
+
+std::vector<Rect> Manette::ennemisProches() {
+    std::vector<Rect> v;
+    Monde* m = p.monde();
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getVie() <= 0 || e->getEnnId() == 17 || e->getEnnId() == 61) continue;
+        if (e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
+            e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
+            continue;
+        v.push_back({e->getX() - marge, e->getY() - marge, e->getW() + 2 * marge, e->getH() + 2 * marge});
+    }
+    return v;
+}
+
+bool Manette::auMieux(const std::function<bool()>& f, int n) {
+    Joueur* h = p.heros();
+    const int vieAvant = h->getVie(), debut = p.frame(), morts = h->getMort();
+    std::string r;
+    const int v = p.meilleur(
+        n,
+        [&](Pilote&, int variante, std::string& raison) -> double {
+            // Each way keeps further from the enemies, and the odd ones wait a moment first.
+            const int avant = marge;
+            marge = 10 + 8 * variante;
+            if ((variante & 1) && !tient({}, 6 * variante)) return -1;
+            const bool ok = f() && h->getMort() == morts;
+            marge = avant;
+            if (journal && !ok) std::fprintf(stderr, "      way %d failed at frame %d: %s\n", variante, p.frame(), pourquoi.c_str());
+            raison = pourquoi;
+            if (!ok) return -1;
+            return h->getVie() * 100000.0 - (p.frame() - debut);
+        },
+        vieAvant * 100000.0 - 99999.0, &r);
+    if (v < 0) pourquoi = r;
+    return v >= 0;
+}
+
+bool Manette::tient(const Touches& t, int n) {
+    for (int i = 0; i < n; i++)
+        if (!image(t)) return false;
+    return true;
+}
+
+bool Manette::attendJeu(int max) {
+    Jeu* j = p.jeu();
+    for (int i = 0; i < max; i++) {
+        if (p.mode() == modeJeu && !j->getText() && !j->getTransition() && !j->getStop() && !j->getMenu()) return true;
+        if (!image({})) return false;
+    }
+    pourquoi = "play did not go on";
+    return false;
+}
+
+bool Manette::va(const But& b, int max) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    const int zone = j->getZone();
+    Chemin c;
+    size_t k = 0;
+    bool plan = false;
+    int immobile = 0, plans = 0, depuisPlan = 0;
+    Pos avant{-1, -1};
+    Touches tenu;
+    const int morts = h->getMort();
+    for (int f = 0; f < max; f++) {
+        if (h->getMort() != morts) {
+            pourquoi = "the hero fell on the way to " + b.nom;
+            return false;
+        }
+        if (b.versZone && j->getZone() == b.versZone) return attendJeu();
+        if (j->getZone() != zone) {
+            pourquoi = "left for zone " + std::to_string(j->getZone()) + " instead";
+            return false;
+        }
+        const bool libre = p.mode() == modeJeu && !j->getText() && !j->getTransition() && !j->getStop();
+        const Pos ici{h->getX(), h->getY()};
+        if (!libre || !debout(h->getTypeAnim())) {
+            // A transition carries on with the keys held; anything else waits.
+            if (!image(j->getTransition() ? tenu : Touches{})) return false;
+            continue;
+        }
+        if (b.ici && b.ici(ici.x, ici.y) && !b.versZone) return true;
+        if (plan) {
+            // Where he stands on the path: here or a little further on (a scroll carries him).
+            size_t trouve = c.pas.size();
+            for (size_t i = k; i < c.pas.size() && i < k + 80; i++)
+                if (c.pas[i] == ici) {
+                    trouve = i;
+                    break;
+                }
+            if (trouve == c.pas.size()) plan = false;
+            else k = trouve;
+            if (plan && k + 1 >= c.pas.size()) plan = false;
+        }
+        if (ici == avant) immobile++;
+        else immobile = 0;
+        avant = ici;
+        if (immobile > 6) {
+            plan = false;
+            immobile = 0;
+            // Something in the way (a person walking): stand a moment.
+            if (!tient({}, 10)) return false;
+        }
+        // Enemies move: the way round them is looked at again now and then.
+        const std::vector<Rect> ennemis = ennemisProches();
+        if (plan && !ennemis.empty() && ++depuisPlan > 24) plan = false;
+        if (!plan) {
+            depuisPlan = 0;
+            if (++plans > 400) {
+                pourquoi = "too many plans toward " + b.nom;
+                return false;
+            }
+            But avec = b;
+            avec.evite.insert(avec.evite.end(), ennemis.begin(), ennemis.end());
+            if (!c.planifie(p, avec) && !c.planifie(p, b)) {
+                pourquoi = "no way to " + b.nom + " from zone " + std::to_string(zone) + " (" +
+                           std::to_string(ici.x) + ", " + std::to_string(ici.y) + ")";
+                return false;
+            }
+            plan = true;
+            k = 0;
+            if (c.pas.size() < 2) return true;
+        }
+        const Pos a = c.pas[k], s = c.pas[k + 1];
+        int dx = s.x - a.x, dy = s.y - a.y;
+        if (std::abs(dx) + std::abs(dy) > 2 && k > 0) {
+            // A jump (a scroll, stairs): the way he was going.
+            dx = a.x - c.pas[k - 1].x;
+            dy = a.y - c.pas[k - 1].y;
+        }
+        tenu = {fleche(versDirection(dx, dy))};
+        // A blade sweeping the column ahead: wait for it to pass.
+        if (std::abs(s.x - a.x) + std::abs(s.y - a.y) <= 2 && lameMenace(p, s.x, s.y) && !lameMenace(p, a.x, a.y)) {
+            tenu.clear();
+            immobile = 0;
+            avant = {-1, -1};
+        }
+        if (!image(tenu)) return false;
+    }
+    pourquoi = "out of time toward " + b.nom;
+    return false;
+}
+
+bool Manette::face(Direction d) {
+    Joueur* h = p.heros();
+    for (int n = 0; n < 3 && h->getDirection() != d; n++) {
+        if (!image({fleche(d)})) return false;
+        if (!image({})) return false;
+    }
+    return h->getDirection() == d;
+}
+
+// Holds the action key until a text opens (a swing of the sword comes first).
+bool Manette::action(int max) {
+    Jeu* j = p.jeu();
+    for (int i = 0; i < max; i++) {
+        if (j->getText()) return true;
+        if (!p.image({SDLK_LALT})) return false;
+    }
+    if (!p.image({})) return false;
+    return j->getText();
+}
+
+bool Manette::lit(Direction d) {
+    if (!attendJeu() || !face(d)) {
+        pourquoi = "cannot turn";
+        return false;
+    }
+    if (!action(40)) {
+        pourquoi = "nothing to read";
+        return false;
+    }
+    return attendJeu();
+}
+
+bool Manette::parle(int id, int x, int y) {
+    Jeu* j = p.jeu();
+    for (int essai = 0; essai < 8; essai++) {
+        if (!attendJeu()) return false;
+        Pnj* cible = nullptr;
+        for (Pnj* e = j->getListePnjs()->getSuivant(); e; e = e->getSuivant()) {
+            if (e->getId() != id || e->getVie() <= 0) continue;
+            if (!cible || std::abs(e->getX() - x) + std::abs(e->getY() - y) <
+                              std::abs(cible->getX() - x) + std::abs(cible->getY() - y))
+                cible = e;
+        }
+        if (!cible) {
+            pourquoi = "person " + std::to_string(id) + " is not here";
+            return false;
+        }
+        SDL_Rect* z = cible->getZoneBase()->getZone();
+        const Rect boite{cible->getX(), cible->getY(), z->x + z->w, z->y + z->h};
+        auto touche = [boite](int hx, int hy, Direction& d) {
+            for (Direction k : {nord, sud, ouest, est}) {
+                int px = 0, py = 0;
+                sonde(hx, hy, k, px, py);
+                if (px >= boite.x && px < boite.x + boite.w && py >= boite.y && py < boite.y + boite.h) {
+                    d = k;
+                    return true;
+                }
+            }
+            return false;
+        };
+        But b;
+        b.nom = "person " + std::to_string(id);
+        b.vise = {boite.x, boite.y};
+        b.ici = [touche](int hx, int hy) {
+            Direction d;
+            return touche(hx, hy, d);
+        };
+        if (!va(b)) continue;
+        Direction d = sud;
+        if (!touche(p.heros()->getX(), p.heros()->getY(), d)) continue;
+        if (!face(d)) continue;
+        const size_t avant = vus.size();
+        if (!action(40)) continue;
+        if (!attendJeu()) return false;
+        if (vus.size() > avant) return true;
+    }
+    if (pourquoi.empty()) pourquoi = "could not speak to person " + std::to_string(id);
+    return false;
+}
+
+bool Manette::ramasse(Objet* o) {
+    But b;
+    b.nom = "the item of kind " + std::to_string(o->getType());
+    b.vise = {o->getX(), o->getY()};
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
+    Jeu* j = p.jeu();
+    for (int essai = 0; essai < 3; essai++) {
+        bool la = false;
+        for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
+        if (!la) return attendJeu();
+        if (!va(b)) return false;
+        // Taken at the next step: a step aside and back when he already stands on it.
+        if (!tient({}, 2)) return false;
+    }
+    bool la = false;
+    for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
+    if (la) pourquoi = "the item would not be taken";
+    return !la && attendJeu();
+}
+
+bool Manette::coffre(int c, int r) {
+    But b;
+    b.nom = "chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    b.vise = {16 * c, 16 * r + 8};
+    b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+    for (int essai = 0; essai < 4; essai++) {
+        if (!va(b)) return false;
+        if (!face(nord)) continue;
+        const size_t avant = vus.size();
+        if (!action(40)) continue;
+        if (!attendJeu()) return false;
+        if (vus.size() > avant) return true;
+    }
+    pourquoi = "the chest did not open";
+    return false;
+}
+
+}  // namespace joueur

@@ -1,0 +1,26 @@
+// The road of the whole game as the player plays it: one step after another,
+// each a deed done with the keys (walk there, talk, open, fight), and what the
+// hero must hold once it is done.
+#ifndef JOUEUR_PARTIE_H
+#define JOUEUR_PARTIE_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Manette.h"
+
+namespace joueur {
+
+struct Pas {
+    std::string nom;
+    std::function<bool(Manette&)> fait;
+    // What holds once it is done (checked after the step), or null.
+    std::function<bool(Pilote&)> tenu;
+};
+
+const std::vector<Pas>& road();
+
+}  // namespace joueur
+
+#endif
