@@ -112,7 +112,7 @@ void plan(Toile& t, const donjons::Plan& p) {
         for (int j = 0; j < p.lignes; j++)
             for (int u = 0; u < k; u++)
                 for (int v = 0; v < k; v++) {
-                    const int c = (p.c0 + i) * tc + u * tc / k, r = (p.r0 + j) * tl + v * tl / k;
+                    const int c = (p.c0Dessin() + i) * tc + u * tc / k, r = (p.r0Dessin() + j) * tl + v * tl / k;
                     t.point(k * i + u, k * j + v, couleurDedans(g.sorte(c, r)));
                 }
 }
