@@ -896,6 +896,16 @@ void habille(Carte& p, const styles::Style& s) {
         for (int r = 0; r < p.lignes; r++)
             if (p.sol[p.i(c, r)] == s.sol && !remis[p.i(c, r)] && (mur(c - 1, r) || mur(c + 1, r) || mur(c, r - 1) || mur(c, r + 1)))
                 p.sol[p.i(c, r)] = s.bordure;
+    // A part of the zone with a look of its own takes its own four tiles.
+    for (int c = 0; c < p.colonnes; c++) {
+        const styles::Style* e = styles::styleEn(p.zone, 16 * c);
+        if (!e || e == &s) continue;
+        for (int r = 0; r < p.lignes; r++) {
+            int& t = p.sol[p.i(c, r)];
+            if (remis[p.i(c, r)]) continue;
+            t = t == s.sol ? e->sol : t == s.bordure ? e->bordure : t == s.mur ? e->mur : t == s.face ? e->face : t;
+        }
+    }
 }
 
 // ---- the whole world ----------------------------------------------------------
