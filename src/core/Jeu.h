@@ -153,6 +153,8 @@ class Jeu {
     int casseBarriere(int x, int y, int type);
     int allumeTorche(int x, int y);
     int etteintTorche(int x, int y);
+    // Water the ice freezes (the edge tiles included).
+    static bool estGelable(int motif);
 
     // ---- combat and loot ---------------------------------------------------
     int testEpee(int x, int y, int w, int h, int type, int force, Direction direction);

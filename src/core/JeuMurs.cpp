@@ -126,6 +126,8 @@ int Jeu::allumeTorche(int x, int y) {
     return 1;
 }
 
+bool Jeu::estGelable(int motif) { return eau(motif) || motif == 540 || motif == 543; }
+
 int Jeu::etteintTorche(int x, int y) {
     const int v = monde->motifValue(x, y);
     const int c = x / 16, r = y / 16;

@@ -1,7 +1,8 @@
 // Each dungeon obstacle that stands across the road after an item's chest,
 // walked over the shipped maps: from just before it, just past it is out of
-// reach without the item and reached with it. (Korvash Temple's pegs need a
-// blow, not a step: the solver's road shows the hammer gates its graal.)
+// reach without the item and reached with it. (Korvash Temple's pegs and
+// Ossith Temple's freezing channel need a blow, not a step: the solver's road
+// shows the hammer gates Korvash's graal and the ice rod Ossith's master.)
 #include <gtest/gtest.h>
 
 #include <string>

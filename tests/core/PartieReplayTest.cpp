@@ -28,6 +28,11 @@ const Attendu road[] = {
     {"out of the cave, where the guide finds the hero", 1, 1, ""},
     {"into the guide's house", 44, 1, ""},
     {"the guide tells of the curse and the graals", 44, 2, ""},
+    {"Bessan Temple's chest gives the sword", 15, 2, "\"epee\": 1"},
+    {"Bessan Temple's master falls", 15, 2, "\"vieMax\": 8"},
+    {"Bessan Temple's graal", 15, 2, "\"graals\": [1, 0, 0, 0, 0]"},
+    {"the guide gives the world map", 44, 3, "\"inventaire\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1"},
+    {"a villager speaks of the mine", 3, 4, ""},
 };
 const int nombre = (int)(sizeof road / sizeof road[0]);
 

@@ -9,6 +9,7 @@
 #include "RegleFixture.h"
 #include "Texte.h"
 #include "Sorties.h"
+#include "level/Coffres.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Panneaux.h"
@@ -226,6 +227,31 @@ TEST_F(RegleCartes, EveryLockedDoorOpensWithItsKeyAndSetsItsFlag) {
     bilan();
 }
 
+// The key of each small-key chest, found by the hero standing before it,
+// records the flag that the chest's row is corrected from, and that alone:
+// the room of a chest decides its flag.
+TEST_F(RegleCartes, EveryKeyChestRecordsTheFlagItsRowReads) {
+    // Chests of layouts not yet moved to their rooms: zone, column, row.
+    const std::vector<std::vector<int>> enAttente = {{26, 268, 6}};
+    for (int z = 15; z <= 28; z++)
+        for (const coffres::Coffre& k : coffres::coffres(z)) {
+            if (k.texte != coffres::textePetiteCle) continue;
+            const std::string nom = "zone " + std::to_string(z) + " key chest " + pos(k.c, k.r);
+            oublie();
+            va(z, 16 * k.c, 16 * k.r + 8, true, nord);
+            jeu->setText(true);
+            jeu->finTexte(coffres::textePetiteCle);
+            jeu->setText(false);
+            const std::vector<int> vus = drapeaux(ligneDonjon(z));
+            const bool juste = k.ouvert.lu == gardes::Lu::coffre && vus == std::vector<int>{k.ouvert.j};
+            const bool attendu = std::find(enAttente.begin(), enAttente.end(), std::vector<int>{z, k.c, k.r}) != enAttente.end();
+            if (!juste && !attendu)
+                faute(nom + " records the flags " + liste(vus) + ", its row reads flag " + std::to_string(k.ouvert.j));
+            if (juste && attendu) faute(nom + " now records its own flag: take it off the list");
+        }
+    bilan();
+}
+
 // ---- room events ------------------------------------------------------------------
 
 TEST_F(RegleCartes, EveryRoomDoorOpensWhenItsRoomSaysSo) {
@@ -305,6 +331,10 @@ TEST_F(RegleCartes, EveryBossRoomShutsThenOpens) {
         const Passage entree = {s.porte.x / 16, (s.porte.y + 32) / 16, passagePorteH};
         oublie();
         joueur->setAvancement(10);
+        // Where the boss door is the entrance itself, it stands opened, as a saved game reopens it.
+        for (const PorteVerrouillee& p : portesVerrouillees())
+            if (p.zone == s.zone && p.genre == Verrou::boss && p.ancre.c == entree.c && p.ancre.r == entree.r)
+                joueur->setCoffre(ligneDonjon(s.zone), 0, 1);
         va(s.zone, 40, 40);
         if (tuile(s.porte.x, s.porte.y) != s.ouverte || !ouvert(entree)) {
             faute(nom + ": its entrance is not open with tile " + std::to_string(s.ouverte));

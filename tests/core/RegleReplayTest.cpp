@@ -26,21 +26,21 @@ class RegleReplay : public testing::Test {
         ASSERT_EQ(test::lance("cp -r '" + test::dossierDonnees() + "' '" + tmp + "/run'"), 0);
     }
 
-    // Slot 1 of the copy holds a game with the hero at (x, y) in zone 15,
-    // his sword at level `epee`.
-    void partie(int x, int y, Direction d, int cles, int epee = 0) {
+    // Slot 1 of the copy holds a game with the hero at (x, y) in the zone
+    // (the first dungeon unless named), his sword at level `epee`.
+    void partie(int x, int y, Direction d, int cles, int epee = 0, int zone = 15) {
         test::ecran();
         test::DansDossier ici(tmp + "/run");
         Audio audio;
         Jeu jeu(&audio);
         jeu.init(1);
         Joueur* j = jeu.getJoueur();
-        jeu.setZone(15);
+        jeu.setZone(zone);
         j->setX(x);
         j->setY(y);
         j->setDirection(d);
         j->saveEmpl();
-        j->setCle(0, clePetite, cles);
+        j->setCle(zone - 15, clePetite, cles);
         j->setAvancement(10);
         j->setEpee(epee);
         ASSERT_TRUE(j->save());
@@ -127,6 +127,25 @@ TEST_F(RegleReplay, ALockedDoorOpensWithTheKeyFromTheSlot) {
     d = rejoue(script, 120);
     EXPECT_GE(champ(d, "y"), 730) << "no key, no way:\n" << d;
     EXPECT_EQ(champ(d, "cles"), 0) << d;
+}
+
+// Gavo Mine's room (4480, 0): its floor switch, at (4624, 144), opens the
+// doorway in the room's left wall at rows 6 to 8. The hero strikes down the
+// enemy that comes at him, steps on the switch, goes back up to the doorway's
+// rows and walks west into room (4160, 0); without the switch pressed the
+// same walk meets the wall.
+TEST_F(RegleReplay, GavoMinesSwitchOpensTheWayWestOfItsRoom) {
+    const std::string coups = "20 LALT\n21\n60 LALT\n61\n";
+    partie(4616, 100, ouest, 0, 1, 16);
+    std::string d = rejoue(coups + "70 DOWN\n93 UP\n113 LEFT\n", 240);
+    EXPECT_EQ(champ(d, "zone"), 16) << d;
+    EXPECT_LT(champ(d, "x"), 4480) << d;
+    EXPECT_NE(d.find("\"region\": [4160, 0, 4480, 240]"), std::string::npos) << "through the doorway:\n" << d;
+
+    partie(4616, 100, ouest, 0, 1, 16);
+    d = rejoue(coups + "70 LEFT\n", 240);
+    EXPECT_GE(champ(d, "x"), 4480) << "the wall stands:\n" << d;
+    EXPECT_NE(d.find("\"region\": [4480, 0, 4800, 240]"), std::string::npos) << d;
 }
 
 // Walking up into the first boss room shuts its door behind the hero: he

@@ -158,17 +158,6 @@ const std::set<Absent> enAttente = {
     // Yorrun Temple's teleporters and the Dead World's holes (zone 26).
     {niveau::teleporteur, 26},
     {trou, 26},
-    // The dungeons: the falls of zones 22 and 28, ice, the two low walls the
-    // ice rod freezes, the conveyors.
-    {trou, 22},
-    {trou, 28},
-    {13, 0},
-    {540, 0},
-    {543, 0},
-    {3400, 0},
-    {3404, 0},
-    {3408, 0},
-    {3412, 0},
     // The lands: the falls of zones 1 and 5, the house doors, the floor
     // hazards, zone 14's fixture, the plants, pegs, liftables and signs.
     {trou, 1},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CarteImages.h"
+#include "level/Coffres.h"
 #include "level/Terres.h"
 
 using namespace cartes;
@@ -224,6 +225,31 @@ TEST(Carte, CompassMarksShowWhatIsStillToFind) {
             EXPECT_EQ(montre(b.ecran, 196, 148, magenta), c.boss) << quoi;
         }
         EXPECT_EQ(montre(b.ecran, 76, 100, magenta), c.colonne) << quoi;
+    }
+}
+
+// Heskel Temple's ground floor: the boss-key dot at (183, 135) lies in the
+// page's cell of the room that holds the boss-key chest, and shows until the
+// boss key is held.
+TEST(Carte, HeskelsBossKeyDotStandsOverItsChestsRoomUntilTheKeyIsHeld) {
+    const donjons::Plan* p = donjons::plan(17, 0);
+    ASSERT_NE(p, nullptr);
+    int cx = -1, cy = -1;
+    for (const coffres::Coffre& k : coffres::coffres(17))
+        if (k.texte == coffres::texteCleBoss) {
+            cx = p->x + donjons::cellule * (k.c / 20 - p->c0);
+            cy = p->y + donjons::cellule * (k.r / 15 - p->r0);
+        }
+    EXPECT_TRUE(183 >= cx && 183 + 1 < cx + donjons::cellule && 135 >= cy && 135 + 1 < cy + donjons::cellule)
+        << "the chest's room is drawn at (" << cx << ", " << cy << ")";
+    for (bool cle : {false, true}) {
+        Banc b;
+        b.entre(17, 320 + 152, 112);
+        b.cles(true, true);
+        b.heros()->setCle(2, cleBoss, cle ? 1 : 0);
+        b.heros()->setX(-200);   // keep the head off the marks
+        b.ouvre();
+        EXPECT_EQ(montre(b.ecran, 183, 135, cyan) && montre(b.ecran, 184, 136, cyan), !cle) << "boss key held: " << cle;
     }
 }
 

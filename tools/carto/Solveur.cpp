@@ -281,6 +281,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     const bool marteau = e.objets[invMarteau] != 0;
+    const bool glace = e.objets[invBaguetteGlace] != 0;
     Point ou{};
     m.cherche(z, [&](int x, int y) {
         // A step of 2 pixels each way: the door rule reads (box x + 7, box y + 8).
@@ -305,6 +306,9 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
             else if (marteau && Jeu::estPiquet(tu) && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueMarteau});
+            // Water he can neither wade nor swim, frozen one cell at a time as he goes.
+            else if (glace && Jeu::estGelable(tu) && t.mur(px / 8, py / 8) != murEau && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueGlace});
             else if (k == nord && tu == coffreFerme && t.contenuEn(px, py) >= premiereCle &&
                      t.contenuEn(px, py) <= derniereCle && prend(px, py))
                 v.push_back({Geste::coffre, x, y, nord, px, py, 0});

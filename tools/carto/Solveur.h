@@ -58,8 +58,9 @@ class Solveur {
     std::vector<Geste> gestes(const Terrain& t, const Marche& m, const Etat& e);
     // Opens what the hero can open in the zones he reaches, each through the
     // game's own rule in the live game: locked doors with his keys, floor
-    // switches, cracks and rocks with bombs, torches with fire, key chests and
-    // keys, the doors of rooms whose enemies he beats. True when anything changed.
+    // switches, cracks and rocks with bombs, torches with fire, water he cannot
+    // swim with ice, key chests and keys, the doors of rooms whose enemies he
+    // beats. True when anything changed.
     bool ouvre(Marche& m);
     // Beats every enemy of the region with the hero's attacks, through the
     // combat rules; the texts that closed.

@@ -33,6 +33,10 @@ const int solMaison = 42;
 const int murGrotte = 201;
 const int murMaison = 202;
 const int eau = 463;        // animated water
+const int eauGelable = 28;  // freezing water, and its left and right edges
+const int bordGelableG = 540, bordGelableD = 543;
+const int glace = 27;
+const int tapisHaut = 3400;  // then down, left and right, four tiles apart
 const int piquet = 393;     // a stake the hammer drives into the floor
 const int corniche = 210;
 const int tronc = 600;
@@ -48,6 +52,7 @@ const int murPlein = 1;
 const int murBas = 2;
 const int murCorniche = 4;
 const int murEau = 12;
+const int murGlace = 13;
 const int murVide = -1;
 const int murPoteau = 11;   // a post the Tetherline catches
 const int couvreTrou = 2949;   // floor laid over a hole
@@ -913,6 +918,14 @@ void obstaclesDesObjets(Carte& p) {
                     case obstacles::Genre::piquet: p.fixePose(c, r, piquet, murPlein); break;
                     case obstacles::Genre::poteau: p.fixePose(c, r, murDe(p.zone), murPoteau); break;
                     case obstacles::Genre::mur: p.fixePose(c, r, murDe(p.zone), murPlein); break;
+                    case obstacles::Genre::eauGlacee:
+                        p.fixePose(c, r, c == o.c0 ? bordGelableG : c == o.c1 ? bordGelableD : eauGelable, murBas);
+                        break;
+                    case obstacles::Genre::glace: p.fixePose(c, r, glace, murGlace); break;
+                    case obstacles::Genre::tapisHaut: p.fixePose(c, r, tapisHaut, murLibre); break;
+                    case obstacles::Genre::tapisBas: p.fixePose(c, r, tapisHaut + 4, murLibre); break;
+                    case obstacles::Genre::tapisGauche: p.fixePose(c, r, tapisHaut + 8, murLibre); break;
+                    case obstacles::Genre::tapisDroite: p.fixePose(c, r, tapisHaut + 12, murLibre); break;
                     case obstacles::Genre::trou: break;
                 }
                 p.poseAir(c, r, 0);

@@ -17,6 +17,14 @@ const std::vector<Obstacle>& table() {
         // Quillmere Temple: the landing past the boss door is cut by a
         // channel between that door and the master's.
         {21, Genre::eau, 242, 36, 257, 38},
+        // Ilvara Temple: a pit in the upper floor's area by its stairs down
+        // drops the hero into the middle of the entrance hall below.
+        {22, Genre::trou, 48, 80, 49, 81},
+        // Ossith Temple: ice over the entrance room's floor, and the room past
+        // the boss door, beside the ice rod's chest, cut by a channel of
+        // freezing water between that door and the master's.
+        {24, Genre::glace, 147, 64, 156, 68},
+        {24, Genre::eauGlacee, 42, 39, 57, 40},
         // Wenmar Temple's hole puzzle: a pit in each of the five rooms its
         // enemy is knocked through in turn, each beside where the enemy
         // stands or can be led. The fall from floor 1's pit lands in the
@@ -32,6 +40,15 @@ const std::vector<Obstacle>& table() {
         {25, Genre::trou, 38, 100, 39, 101},    // its pit, over floor -1's free middle
         {25, Genre::trou, 104, 115, 105, 116},  // floor -1, room (5, 7)
         {25, Genre::trou, 192, 111, 193, 112},  // floor -2, room (9, 7): no floor below
+        // Wenmar Temple's conveyors, the only ones that run: a loop in the
+        // entrance area's lower half, east of the way in.
+        {25, Genre::tapisDroite, 44, 110, 49, 110},
+        {25, Genre::tapisBas, 50, 110, 50, 113},
+        {25, Genre::tapisGauche, 45, 114, 50, 114},
+        {25, Genre::tapisHaut, 44, 111, 44, 114},
+        // The Destiny Tower: a pit in the top floor's stairs room drops the
+        // hero into the middle floor's stairs room, beside its stairs.
+        {28, Genre::trou, 12, 9, 13, 10},
     };
     return lignes;
 }

@@ -28,7 +28,7 @@ const std::vector<Style>& styles() {
         ligne(21, 2430, 2438, M::carreaux, {106, 190, 182}, A::blocs, {26, 62, 78}),     // Quillmere: under the water
         ligne(22, 2600, 2608, M::marbre, {224, 216, 190}, A::blocs, {96, 76, 38}),      // Ilvara: light and gold
         ligne(23, 2882, 2890, M::dalles, {228, 138, 92}, A::roche, {84, 28, 22}),       // Teyl: the fire temple
-        ligne(24, 3057, 3065, M::carreaux, {178, 214, 234}, A::glace, {38, 70, 122}),   // Ossith: the ice temple
+        ligne(24, 3057, 3065, M::carreaux, {150, 178, 208}, A::glace, {38, 70, 122}),   // Ossith: the ice temple
         ligne(25, 3253, 3261, M::marbre, {198, 190, 222}, A::blocs, {58, 54, 96}),      // Wenmar: the sky
         ligne(26, 3550, 3558, M::dalles, {162, 164, 150}, A::blocs, {28, 40, 34}),      // Yorrun: ash and the dead
         ligne(27, 3814, 3822, M::carreaux, {122, 190, 132}, A::blocs, {24, 62, 40}),    // the Secret Temple

@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "Caisse.h"
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -46,15 +47,21 @@ Region regionDe(const Vue& v, int x, int y) {
 }
 
 // The hero at (x, y) in region r: 0 he may not stand there, else the cost of a step into it.
-int prix(const Vue& v, const Region& r, int x, int y, bool eau) {
+int prix(const Vue& v, const Region& r, int x, int y, bool eau, const std::vector<Rect>& portes) {
     const int bx = x, by = y + 8;
     if (bx < r.g || by < r.h || bx + 16 > r.d || by + 16 > r.b) return 0;
-    int vides = 0, eaux = 0, n = 0;
+    int vides = 0, eaux = 0, n = 0, fermees = 0;
     for (int qx = bx / 8; qx <= (bx + 15) / 8; qx++)
         for (int qy = by / 8; qy <= (by + 15) / 8; qy++) {
             const int m = v.mur(8 * qx, 8 * qy);
             n++;
             if (m == murLibre || m == murGlace) continue;
+            bool porte = false;
+            for (const Rect& p : portes) porte = porte || p.touche(8 * qx, 8 * qy, 8, 8);
+            if (porte) {
+                fermees++;
+                continue;
+            }
             if (m == murEau) {
                 eaux++;
                 continue;
@@ -82,6 +89,7 @@ int prix(const Vue& v, const Region& r, int x, int y, bool eau) {
             if (m >= 2001 && m <= 2004) return 0;
         }
     if (v.monde->motifValue(x + 8, y + 16) == teleporteur) return 0;
+    if (fermees) return 400;
     // The edge of a hole or of deep water is walked only when nothing else will do.
     return vides || eaux ? 6 : 1;
 }
@@ -131,11 +139,7 @@ Vue regarde(Pilote& p, bool avecBloque) {
         for (Caisse* c = j->getListeCaisses()->getSuivant(); c; c = c->getSuivant())
             if (c->getVie() != 0) v.bloque.push_back({c->getX(), c->getY(), 16, 16});
     }
-    v.fiche.avancement = h->getAvancement();
-    v.fiche.epee = h->getEpee();
-    v.fiche.masque = h->hasObjet(invMasque) != 0;
-    v.fiche.wraithcall = h->hasMelodie(2);
-    v.fiche.vrak = h->getVrak();
+    v.fiche = ficheDe(h);
     return v;
 }
 
@@ -165,6 +169,50 @@ struct Noeud {
 
 }  // namespace
 
+sorties::Fiche ficheDe(Joueur* h) {
+    sorties::Fiche f;
+    f.avancement = h->getAvancement();
+    f.epee = h->getEpee();
+    f.masque = h->hasObjet(invMasque) != 0;
+    f.wraithcall = h->hasMelodie(2);
+    f.vrak = h->getVrak();
+    return f;
+}
+
+std::vector<Lame> lames(Pilote& p) {
+    std::vector<Lame> v;
+    Monde* m = p.monde();
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getVie() <= 0 || (e->getEnnId() != 17 && e->getEnnId() != 61)) continue;
+        if (e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
+            e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
+            continue;
+        v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), e->getDirection() == nord ? -1 : 1});
+    }
+    return v;
+}
+
+bool lameMenace(Pilote& p, int x, int y) {
+    Joueur* h = p.heros();
+    const int hx = h->getX(), hy = h->getY();
+    for (const Lame& l : lames(p)) {
+        auto colonne = [&l](int px) { return px < l.x + l.w + 1 && l.x - 1 < px + 16; };
+        if (!colonne(x)) continue;
+        // Frames he needs to be out of the column again, at 2 pixels a frame.
+        const int sortie = colonne(hx) ? 4 : (l.w + 16) / 2 + 2;
+        const int haut = y + 8, bas = y + 24;
+        int ly = l.y, sens = l.sens;
+        const Monde* m = p.monde();
+        (void)m;
+        for (int f = 0; f <= sortie; f++) {
+            if (ly < bas + 2 && haut - 2 < ly + l.h) return true;
+            ly += 2 * sens;
+        }
+        (void)hy;
+    }
+    return false;
+}
+
 int issue(Pilote& p, int x, int y, int& ax, int& ay) {
     Vue v = regarde(p, false);
     Monde* m = p.monde();
@@ -178,6 +226,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     sortie = 0;
     explores = 0;
     const Vue v = regarde(p, true);
+    const std::vector<Lame> colonnes = lames(p);
     Joueur* h = p.heros();
     Monde* m = p.monde();
     const Pos depart{h->getX(), h->getY()};
@@ -227,14 +276,21 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             // The step keeps inside the region, as the game tests it.
             const bool ok = dx[k] ? x > r.g && x + 16 < r.d : y > r.h && y + 16 < r.b;
             if (!ok || !dedans(x, y)) continue;
-            int w = prix(v, r, x, y, b.eau);
+            int w = prix(v, r, x, y, b.eau, b.portes);
             if (!w) continue;
             for (const Rect& e : b.evite)
                 if (e.touche(x, y + 8, 16, 16)) w += 40;
+            for (const Lame& l : colonnes)
+                if (x < l.x + l.w && l.x < x + 16 && y + 24 > r.h && y < r.b) w += 12;
             Region rn = r;
             int ax = 0, ay = 0;
             const int s = sortieDe(v, r, x, y, ax, ay);
-            if (s < 0) continue;
+            if (s < 0 || (s > 0 && b.salle)) continue;
+            if (b.salle && !v.dehors) {
+                Pos q{};
+                int fl = 0;
+                if (bordDeSalle(v, r, x, y, q, fl)) continue;
+            }
             Pos suite{x, y};
             int fleche = 0;
             Pos apres{};

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Sorties.h"
+
+class Joueur;
+
 namespace joueur {
 
 class Pilote;
@@ -30,7 +34,9 @@ struct But {
     int versZone = 0;                    // or: any way out to this zone
     Pos vise{-1, -1};                    // near here, to search toward it first
     bool eau = false;                    // deep water may be swum
-    std::vector<Rect> evite;             // boxes the hero's body keeps out of
+    std::vector<Rect> evite;             // boxes the hero's body keeps out of (a cost, not a wall)
+    bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
+    std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost
     std::string nom;
 };
 
@@ -42,6 +48,19 @@ class Chemin {
     int sortie = 0;             // the zone the last step leads into, 0 for none
     int explores = 0;           // positions looked at
 };
+
+// The blade traps of the region: they sweep up and down their column.
+struct Lame {
+    int x, y, w, h;
+    int sens;   // -1 going up, 1 going down
+};
+std::vector<Lame> lames(Pilote& p);
+// Whether a hero stepping to (x, y) from where he stands would meet a blade
+// before he is across its column.
+bool lameMenace(Pilote& p, int x, int y);
+
+// The records the story gates read, as the hero holds them now.
+sorties::Fiche ficheDe(Joueur* h);
 
 // The zone a position of the live zone leads out to (and where), by the rules
 // of the ways out; 0 when none.

@@ -8,6 +8,9 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Pnj.h"
+#include "Objet.h"
+#include "Ennemi.h"
+#include <cstdio>
 #include "Solveur.h"
 #include "Texte.h"
 
@@ -38,6 +41,10 @@ const Groupe* question(int id) {
     return nullptr;
 }
 
+bool debout(int a) { return a == animImmo || a == animMarche; }
+
+}  // namespace
+
 SDLKey fleche(Direction d) {
     switch (d) {
         case nord: return SDLK_UP;
@@ -47,13 +54,33 @@ SDLKey fleche(Direction d) {
     }
 }
 
-bool debout(int a) { return a == animImmo || a == animMarche; }
-
-}  // namespace
-
 Direction versDirection(int dx, int dy) {
     if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? ouest : est;
     return dy < 0 ? nord : sud;
+}
+
+Manette::Manette(Pilote& pilote) : p(pilote) {
+    p.observateur = [this] { observe(); };
+}
+
+Manette::~Manette() { p.observateur = nullptr; }
+
+void Manette::observe() {
+    Jeu* j = p.jeu();
+    if (p.mode() == modeJeu && j->getText()) {
+        const int id = j->getTexte()->getId();
+        if (vus.empty() || vus.back() != id) vus.push_back(id);
+    }
+    Joueur* h = p.heros();
+    if (journal && h && h->getVie() != vieVue) {
+        std::fprintf(stderr, "      frame %d: life %d -> %d at (%d, %d) anim %d;", p.frame(), vieVue, h->getVie(),
+                     h->getX(), h->getY(), h->getTypeAnim());
+        for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
+            if (e->getVie() > 0 && std::abs(e->getX() - h->getX()) < 48 && std::abs(e->getY() - h->getY()) < 48)
+                std::fprintf(stderr, " enemy %d at (%d, %d)", e->getEnnId(), e->getX(), e->getY());
+        std::fprintf(stderr, "\n");
+    }
+    if (h) vieVue = h->getVie();
 }
 
 bool Manette::aVu(int id) const { return std::find(vus.begin(), vus.end(), id) != vus.end(); }
@@ -63,7 +90,6 @@ bool Manette::image(const Touches& t) {
     if (p.mode() == modeJeu && j->getText()) {
         Texte* x = j->getTexte();
         const int id = x->getId();
-        if (vus.empty() || vus.back() != id) vus.push_back(id);
         Touches k;
         if (retourTenu) {
             retourTenu = false;   // let go, so the next press counts
@@ -87,6 +113,11 @@ bool Manette::image(const Touches& t) {
         }
         return p.image(k);
     }
+    if (p.mode() == modeJeu && p.heros()->getTypeAnim() == animMort && !j->getStop()) {
+        // Fallen: Return sets him up again where he came into the zone.
+        retourTenu = !retourTenu;
+        return p.image(retourTenu ? Touches{SDLK_RETURN} : Touches{});
+    }
     retourTenu = false;
     if (p.mode() == modeJeu && j->getMenu()) {
         // A menu left open by mistake is closed; Return wants a release first.
@@ -94,6 +125,42 @@ bool Manette::image(const Touches& t) {
         return p.image({SDLK_RETURN});
     }
     return p.image(t);
+}
+
+std::vector<Rect> Manette::ennemisProches() {
+    std::vector<Rect> v;
+    Monde* m = p.monde();
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getVie() <= 0 || e->getEnnId() == 17 || e->getEnnId() == 61) continue;
+        if (e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
+            e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
+            continue;
+        v.push_back({e->getX() - marge, e->getY() - marge, e->getW() + 2 * marge, e->getH() + 2 * marge});
+    }
+    return v;
+}
+
+bool Manette::auMieux(const std::function<bool()>& f, int n) {
+    Joueur* h = p.heros();
+    const int vieAvant = h->getVie(), debut = p.frame(), morts = h->getMort();
+    std::string r;
+    const int v = p.meilleur(
+        n,
+        [&](Pilote&, int variante, std::string& raison) -> double {
+            // Each way keeps further from the enemies, and the odd ones wait a moment first.
+            const int avant = marge;
+            marge = 10 + 8 * variante;
+            if ((variante & 1) && !tient({}, 6 * variante)) return -1;
+            const bool ok = f() && h->getMort() == morts;
+            marge = avant;
+            if (journal && !ok) std::fprintf(stderr, "      way %d failed at frame %d: %s\n", variante, p.frame(), pourquoi.c_str());
+            raison = pourquoi;
+            if (!ok) return -1;
+            return h->getVie() * 100000.0 - (p.frame() - debut);
+        },
+        vieAvant * 100000.0 - 99999.0, &r);
+    if (v < 0) pourquoi = r;
+    return v >= 0;
 }
 
 bool Manette::tient(const Touches& t, int n) {
@@ -119,10 +186,15 @@ bool Manette::va(const But& b, int max) {
     Chemin c;
     size_t k = 0;
     bool plan = false;
-    int immobile = 0, plans = 0;
+    int immobile = 0, plans = 0, depuisPlan = 0;
     Pos avant{-1, -1};
     Touches tenu;
+    const int morts = h->getMort();
     for (int f = 0; f < max; f++) {
+        if (h->getMort() != morts) {
+            pourquoi = "the hero fell on the way to " + b.nom;
+            return false;
+        }
         if (b.versZone && j->getZone() == b.versZone) return attendJeu();
         if (j->getZone() != zone) {
             pourquoi = "left for zone " + std::to_string(j->getZone()) + " instead";
@@ -157,12 +229,18 @@ bool Manette::va(const But& b, int max) {
             // Something in the way (a person walking): stand a moment.
             if (!tient({}, 10)) return false;
         }
+        // Enemies move: the way round them is looked at again now and then.
+        const std::vector<Rect> ennemis = ennemisProches();
+        if (plan && !ennemis.empty() && ++depuisPlan > 24) plan = false;
         if (!plan) {
-            if (++plans > 60) {
+            depuisPlan = 0;
+            if (++plans > 400) {
                 pourquoi = "too many plans toward " + b.nom;
                 return false;
             }
-            if (!c.planifie(p, b)) {
+            But avec = b;
+            avec.evite.insert(avec.evite.end(), ennemis.begin(), ennemis.end());
+            if (!c.planifie(p, avec) && !c.planifie(p, b)) {
                 pourquoi = "no way to " + b.nom + " from zone " + std::to_string(zone) + " (" +
                            std::to_string(ici.x) + ", " + std::to_string(ici.y) + ")";
                 return false;
@@ -179,6 +257,12 @@ bool Manette::va(const But& b, int max) {
             dy = a.y - c.pas[k - 1].y;
         }
         tenu = {fleche(versDirection(dx, dy))};
+        // A blade sweeping the column ahead: wait for it to pass.
+        if (std::abs(s.x - a.x) + std::abs(s.y - a.y) <= 2 && lameMenace(p, s.x, s.y) && !lameMenace(p, a.x, a.y)) {
+            tenu.clear();
+            immobile = 0;
+            avant = {-1, -1};
+        }
         if (!image(tenu)) return false;
     }
     pourquoi = "out of time toward " + b.nom;
@@ -263,6 +347,27 @@ bool Manette::parle(int id, int x, int y) {
     }
     if (pourquoi.empty()) pourquoi = "could not speak to person " + std::to_string(id);
     return false;
+}
+
+bool Manette::ramasse(Objet* o) {
+    But b;
+    b.nom = "the item of kind " + std::to_string(o->getType());
+    b.vise = {o->getX(), o->getY()};
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
+    Jeu* j = p.jeu();
+    for (int essai = 0; essai < 3; essai++) {
+        bool la = false;
+        for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
+        if (!la) return attendJeu();
+        if (!va(b)) return false;
+        // Taken at the next step: a step aside and back when he already stands on it.
+        if (!tient({}, 2)) return false;
+    }
+    bool la = false;
+    for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
+    if (la) pourquoi = "the item would not be taken";
+    return !la && attendJeu();
 }
 
 bool Manette::coffre(int c, int r) {

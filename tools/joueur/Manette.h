@@ -5,7 +5,9 @@
 #ifndef JOUEUR_MANETTE_H
 #define JOUEUR_MANETTE_H
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,15 @@
 #include "Personnage.h"
 #include "Pilote.h"
 
+class Ennemi;
+class Objet;
+
 namespace joueur {
 
 class Manette {
   public:
-    explicit Manette(Pilote& p) : p(p) {}
+    explicit Manette(Pilote& p);
+    ~Manette();
     Pilote& pilote() { return p; }
 
     // One frame with these keys; while a text is shown the text is read on
@@ -29,14 +35,40 @@ class Manette {
     // no pause. False after `max` frames.
     bool attendJeu(int max = 3000);
 
+    // Does f a few ways, each in a copy of the game (a wait first, longer each
+    // time, lets the enemies move elsewhere), and keeps the way that costs
+    // the least life; false when every way failed or the hero fell.
+    bool auMieux(const std::function<bool()>& f, int n = 6);
+
     // Walks to a place of the zone, or out to another zone; `max` frames at most.
     bool va(const But& b, int max = 6000);
     // Talks to the person of image `id` (the nearest to (x, y) when several).
     bool parle(int id, int x = -1, int y = -1);
+    // Walks onto an item lying in the zone and takes it.
+    bool ramasse(Objet* o);
     // Opens the chest of cell (c, r).
     bool coffre(int c, int r);
     // Reads what lies in front of the hero facing d from where he stands.
     bool lit(Direction d);
+
+    // Beats the enemies of the hero's region that `choisit` picks (every one
+    // his weapon hurts when null) with his own life: the sword, or before it
+    // what he can lift and throw. False when he falls or time runs out.
+    bool combat(const std::function<bool(Ennemi*)>& choisit = nullptr, int max = 6000);
+    // The enemies of the region, each box widened by a margin: what a walk keeps away from.
+    std::vector<Rect> ennemisProches();
+    // The living enemies of the region his weapon hurts.
+    std::vector<Ennemi*> cibles(const std::function<bool(Ennemi*)>& choisit = nullptr);
+
+    // Opens the way to `cible` in the zone (keys, chests, doors, switches,
+    // rooms to clear) until a path there is seen; false when nothing more helps.
+    bool explore(const But& cible, int tours = 200);
+    // The same, led by the way as if every door were open: the first door on
+    // it is opened, or what may open it is looked for.
+    bool ouvreVers(const But& cible, int tours = 300, int profondeur = 0);
+    // The zone's walls and the hero's keys and flags, summed up: what a deed changed.
+    std::string empreinte();
+    bool journal = false;
 
     // The texts shown, in order (each id once in a row).
     const std::vector<int>& textesVus() const { return vus; }
@@ -48,15 +80,32 @@ class Manette {
     std::string pourquoi;
 
   private:
+    void observe();
     bool face(Direction d);
     bool action(int max);
+    // The fighting reflexes, one frame's keys: swing at what is in reach, or
+    // walk to where it will be; before the sword, lift, carry and throw.
+    Touches reflexe(const std::vector<Ennemi*>& v);
+    Touches lanceSur(const std::vector<Ennemi*>& v);
+    // How well off a fight leaves the hero: his life, the enemies' left.
+    double bilan(const std::function<bool(Ennemi*)>& choisit, int morts);
+    bool faitGeste(int genre, int a, int b, const But& vers);
 
     Pilote& p;
     std::vector<int> vus;
+    std::set<std::string> futiles;
+    std::map<std::string, int> essais;                 // how often each deed was tried in this search
+    std::function<bool(int, int, int)> filtre;         // the deeds a search may pick (kind, a, b)
+    int gestesFaits = 0;   // deeds that changed nothing, with the state they were tried in
     bool retourTenu = false;
+    int vieVue = -1;
+    int marge = 10;
+    int salleCombat[2] = {0, 0};   // the room a fight keeps to   // how far walks keep from the enemies
 };
 
 Direction versDirection(int dx, int dy);
+// The arrow that walks the hero toward d.
+SDLKey fleche(Direction d);
 
 }  // namespace joueur
 

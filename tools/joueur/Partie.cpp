@@ -1,7 +1,16 @@
 #include "Partie.h"
 
+#include <cstdlib>
+#include <deque>
+#include <map>
+
 #include "Jeu.h"
+#include "Ennemi.h"
 #include "Joueur.h"
+#include "Objet.h"
+#include "level/Regions.h"
+#include "Monde.h"
+#include "Sorties.h"
 
 namespace joueur {
 
@@ -27,6 +36,115 @@ bool attendQue(Manette& m, const std::function<bool()>& f, int max) {
 
 int avancement(Pilote& p) { return p.heros()->getAvancement(); }
 
+// The zones to go through from here to `zone`, by the ways out the rules
+// know (the player knows his world), fewest first; the gates he cannot pass
+// yet are left out.
+std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
+    const sorties::Fiche f = ficheDe(p.heros());
+    std::map<int, int> avant;
+    std::deque<int> file{depuis};
+    avant[depuis] = -1;
+    while (!file.empty()) {
+        const int z = file.front();
+        file.pop_front();
+        if (z == zone) break;
+        const sorties::Plage pl = sorties::plage(z);
+        for (int i = pl.debut; i < pl.fin; i++) {
+            const sorties::Sortie& s = sorties::table()[i];
+            if (s.cible <= 0 || s.cible == z || avant.count(s.cible) || !sorties::ouverte(s.porte, f)) continue;
+            avant[s.cible] = z;
+            file.push_back(s.cible);
+        }
+    }
+    std::vector<int> v;
+    if (!avant.count(zone)) return v;
+    for (int z = zone; z != depuis; z = avant[z]) v.insert(v.begin(), z);
+    return v;
+}
+
+// Walks from zone to zone until he stands in `zone`.
+bool rejoins(Manette& m, int zone) {
+    Pilote& p = m.pilote();
+    for (int n = 0; n < 30 && p.jeu()->getZone() != zone; n++) {
+        const std::vector<int> v = zonesVers(p, p.jeu()->getZone(), zone);
+        if (v.empty()) {
+            m.pourquoi = "no way known from zone " + std::to_string(p.jeu()->getZone()) + " to zone " + std::to_string(zone);
+            return false;
+        }
+        if (!versZone(m, v.front())) return false;
+    }
+    return p.jeu()->getZone() == zone;
+}
+
+// Opens the chest of cell (c, r) in `zone`, opening the way there first.
+bool ouvreCoffre(Manette& m, int zone, int c, int r) {
+    if (!rejoins(m, zone)) return false;
+    But b;
+    b.nom = "the chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    b.vise = {16 * c, 16 * r + 8};
+    b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+    Monde* monde = m.pilote().monde();
+    auto ouvert = [monde, c, r] { return monde->motifValue(16 * c, 16 * r) != 303; };
+    if (!m.ouvreVers(b)) return ouvert();
+    return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
+}
+
+// Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
+// and takes what they leave there.
+bool vaincs(Manette& m, int zone, int id, int x, int y) {
+    if (!rejoins(m, zone)) return false;
+    Pilote& p = m.pilote();
+    const regions::Rect salle = regions::salleDe(zone, x, y);
+    But b;
+    b.nom = "the room of enemy " + std::to_string(id);
+    b.vise = {x, y};
+    b.ici = [zone, salle](int hx, int hy) {
+        const regions::Rect r = regions::salleDe(zone, hx, hy);
+        return r.g == salle.g && r.h == salle.h && hx > r.g + 12 && hx + 28 < r.d && hy > r.h + 12 && hy + 36 < r.b;
+    };
+    if (!m.ouvreVers(b) || !m.auMieux([&m, &b] { return m.va(b); })) return false;
+    auto dansSalle = [zone, salle](Ennemi* e) {
+        const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
+        return r.g == salle.g && r.h == salle.h;
+    };
+    if (!m.auMieux([&m, dansSalle] { return m.combat(dansSalle, 20000); })) return false;
+    // What falls: a heart container, a key.
+    for (int n = 0; n < 6; n++) {
+        Objet* o = nullptr;
+        for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+            if (k->getVie() != 0 && (k->getType() == objReceptacle || k->getType() == objCle) &&
+                regions::salleDe(zone, k->getX(), k->getY()).g == salle.g &&
+                regions::salleDe(zone, k->getX(), k->getY()).h == salle.h)
+                o = k;
+        if (!o) break;
+        if (!m.auMieux([&m, o] { return m.ramasse(o); })) return false;
+    }
+    return m.attendJeu();
+}
+
+// Takes the item of kind `type` lying nearest (x, y) in `zone`.
+bool prends(Manette& m, int zone, int type, int x, int y) {
+    if (!rejoins(m, zone)) return false;
+    Pilote& p = m.pilote();
+    Objet* o = nullptr;
+    for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+        if (k->getVie() != 0 && k->getType() == type &&
+            (!o || std::abs(k->getX() - x) + std::abs(k->getY() - y) < std::abs(o->getX() - x) + std::abs(o->getY() - y)))
+            o = k;
+    if (!o) {
+        m.pourquoi = "no item of kind " + std::to_string(type) + " lies in zone " + std::to_string(zone);
+        return false;
+    }
+    But b;
+    b.nom = "the item of kind " + std::to_string(type);
+    b.vise = {o->getX(), o->getY()};
+    b.ici = [o](int hx, int hy) {
+        return hx < o->getX() + o->getW() - 2 && o->getX() + 2 < hx + 16 && hy + 8 < o->getY() + o->getH() - 2 &&
+               o->getY() + 2 < hy + 20;
+    };
+    return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
+}
+
 }  // namespace
 
 const std::vector<Pas>& road() {
@@ -42,6 +160,16 @@ const std::vector<Pas>& road() {
         {"into the guide's house", [](Manette& m) { return versZone(m, 44); }, nullptr},
         {"the guide tells of the curse and the graals", [](Manette& m) { return m.parle(47, 152, 96); },
          [](Pilote& p) { return avancement(p) >= 2; }},
+        {"Bessan Temple's chest gives the sword", [](Manette& m) { return ouvreCoffre(m, 15, 130, 7); },
+         [](Pilote& p) { return p.heros()->getEpee() >= 1; }},
+        {"Bessan Temple's master falls", [](Manette& m) { return vaincs(m, 15, 57, 1416, 280); },
+         [](Pilote& p) { return p.heros()->getCoeur(0) != 0; }},
+        {"Bessan Temple's graal", [](Manette& m) { return prends(m, 15, objGraal, 1432, 96); },
+         [](Pilote& p) { return p.heros()->hasCristal(0); }},
+        {"the guide gives the world map", [](Manette& m) { return rejoins(m, 44) && m.parle(47, 152, 96); },
+         [](Pilote& p) { return avancement(p) >= 3 && p.heros()->hasObjet(invCarte); }},
+        {"a villager speaks of the mine", [](Manette& m) { return rejoins(m, 3) && m.parle(14, 960, 192); },
+         [](Pilote& p) { return avancement(p) >= 4; }},
     };
     return pas;
 }

@@ -116,6 +116,7 @@ bool Pilote::image(const Touches& voulues) {
     if (voulues != tenuesAvant || lignes.empty()) lignes[numero] = voulues;
     tenuesAvant = voulues;
     if (uneImage(p) == -1) fini = true;
+    if (observateur) observateur();
     return !fini;
 }
 
@@ -129,63 +130,61 @@ std::string Pilote::texteScript() const {
     return s;
 }
 
-bool Pilote::essaie(const std::function<bool(Pilote&, std::string&)>& essai, std::string* rapport) {
-    std::string r;
-    if (profondeur >= profondeurMax) {
-        // Too deep to copy: tried here, for good.
-        const bool ok = essai(*this, r);
-        if (rapport) *rapport = r;
-        return ok;
-    }
+bool Pilote::copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int& fd) {
     int tube[2];
     if (pipe(tube) != 0) return false;
     std::fflush(stdout);
     std::fflush(stderr);
-    const int debut = numero;
-    const pid_t enfant = fork();
-    if (enfant < 0) {
+    pid = fork();
+    if (pid < 0) {
         close(tube[0]);
         close(tube[1]);
         return false;
     }
-    if (enfant == 0) {
+    if (pid == 0) {
+        // The copy: no destructor runs, the scratch folder is this game's.
         close(tube[0]);
         profondeur++;
-        const bool ok = essai(*this, r);
-        std::string sortie;
-        if (ok) {
-            // The keys of each frame played since the fork, then where it ended.
-            std::ostringstream o;
-            o << r.size() << "\n" << r << "\n" << (numero - debut) << "\n";
-            Touches t;
-            for (int f = debut + 1; f <= numero; f++) {
-                auto it = lignes.upper_bound(f);
-                t = std::prev(it)->second;
-                o << t.size();
-                for (SDLKey k : t) o << " " << (int)k;
-                o << "\n";
-            }
-            o << p.jeu->getZone() << " " << heros()->getX() << " " << heros()->getY() << "\n";
-            sortie = o.str();
-        }
-        ecritTout(tube[1], sortie);
+        ecritTout(tube[1], f(*this));
         close(tube[1]);
         std::fflush(stdout);
         std::fflush(stderr);
-        _exit(ok ? 0 : 1);
+        _exit(0);
     }
     close(tube[1]);
-    const std::string recu = litTout(tube[0]);
-    close(tube[0]);
+    fd = tube[0];
+    return true;
+}
+
+std::string Pilote::attendCopie(pid_t pid, int fd) {
+    const std::string recu = litTout(fd);
+    close(fd);
     int statut = 0;
-    waitpid(enfant, &statut, 0);
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0 || recu.empty()) return false;
+    waitpid(pid, &statut, 0);
+    return recu;
+}
+
+std::string Pilote::enfant(int debut, double score, const std::string& r) {
+    // The keys of each frame played since the fork, then where it ended.
+    std::ostringstream o;
+    o << score << "\n" << r.size() << "\n" << r << "\n" << (numero - debut) << "\n";
+    for (int f = debut + 1; f <= numero; f++) {
+        const Touches& t = std::prev(lignes.upper_bound(f))->second;
+        o << t.size();
+        for (SDLKey k : t) o << " " << (int)k;
+        o << "\n";
+    }
+    o << p.jeu->getZone() << " " << heros()->getX() << " " << heros()->getY() << "\n";
+    return o.str();
+}
+
+bool Pilote::rejoue(const std::string& recu, std::string& r, double& score) {
     std::istringstream in(recu);
     size_t taille = 0;
-    in >> taille;
+    if (!(in >> score >> taille)) return false;
     in.get();
     r.assign(taille, '\0');
-    in.read(&r[0], (std::streamsize)taille);
+    if (taille) in.read(&r[0], (std::streamsize)taille);
     int n = 0;
     in >> n;
     for (int f = 0; f < n; f++) {
@@ -206,8 +205,86 @@ bool Pilote::essaie(const std::function<bool(Pilote&, std::string&)>& essai, std
                      zone, x, y, p.jeu->getZone(), heros()->getX(), heros()->getY());
         std::abort();
     }
-    if (rapport) *rapport = r;
     return true;
+}
+
+int Pilote::meilleur(int n, const std::function<double(Pilote&, int, std::string&)>& essai, double assez,
+                     std::string* rapport) {
+    int garde = -1;
+    double haut = -1;
+    std::string recuGarde;
+    for (int v = 0; v < n; v++) {
+        const int debut = numero;
+        pid_t pid = 0;
+        int fd = -1;
+        const bool lance = copie(
+            [&](Pilote& q) {
+                std::string r;
+                const double score = essai(q, v, r);
+                if (score >= 0) return enfant(debut, score, r);
+                return std::to_string(score) + "\n" + std::to_string(r.size()) + "\n" + r + "\n";
+            },
+            pid, fd);
+        if (!lance) break;
+        const std::string recu = attendCopie(pid, fd);
+        std::istringstream in(recu);
+        double score = -1;
+        if (!(in >> score)) continue;
+        if (score < 0 && rapport && garde < 0) {
+            size_t taille = 0;
+            in >> taille;
+            in.get();
+            std::string r(taille, '\0');
+            if (taille) in.read(&r[0], (std::streamsize)taille);
+            *rapport = r;
+        }
+        if (score > haut) {
+            haut = score;
+            garde = v;
+            recuGarde = recu;
+        }
+        if (score >= assez) break;
+    }
+    if (garde < 0 || haut < 0) return -1;
+    std::string r;
+    double score = 0;
+    rejoue(recuGarde, r, score);
+    if (rapport) *rapport = r;
+    return garde;
+}
+
+std::vector<double> Pilote::evalue(int n, const std::function<double(Pilote&, int)>& f) {
+    std::vector<double> scores(n, -1e18);
+    const int parallele = 7;
+    for (int debut = 0; debut < n; debut += parallele) {
+        std::vector<std::pair<pid_t, int>> copies;
+        for (int i = debut; i < n && i < debut + parallele; i++) {
+            pid_t pid = 0;
+            int fd = -1;
+            if (!copie([&f, i](Pilote& q) { return std::to_string(f(q, i)) + "\n"; }, pid, fd)) break;
+            copies.push_back({pid, fd});
+        }
+        for (size_t k = 0; k < copies.size(); k++) {
+            const std::string recu = attendCopie(copies[k].first, copies[k].second);
+            if (!recu.empty()) scores[debut + k] = std::strtod(recu.c_str(), nullptr);
+        }
+    }
+    return scores;
+}
+
+bool Pilote::essaie(const std::function<bool(Pilote&, std::string&)>& essai, std::string* rapport) {
+    std::string r;
+    if (profondeur >= profondeurMax) {
+        // Too deep to copy: tried here, for good.
+        const bool ok = essai(*this, r);
+        if (rapport) *rapport = r;
+        return ok;
+    }
+    const int v = meilleur(
+        1,
+        [&](Pilote& q, int, std::string& rr) { return essai(q, rr) ? 1.0 : -1.0; }, 1.0, &r);
+    if (rapport) *rapport = r;
+    return v == 0;
 }
 
 }  // namespace joueur

@@ -10,6 +10,7 @@
 #define JOUEUR_PILOTE_H
 
 #include <SDL.h>
+#include <sys/types.h>
 
 #include <functional>
 #include <map>
@@ -47,6 +48,10 @@ class Pilote {
     Monde* monde();
     int mode();
 
+    // Called after every frame, played or played back from a copy: what a
+    // watcher of the screen notes (the texts shown) it notes here.
+    std::function<void()> observateur;
+
     // The key script so far: from each frame on, exactly those keys.
     const std::map<int, Touches>& script() const { return lignes; }
     std::string texteScript() const;
@@ -57,10 +62,27 @@ class Pilote {
     // the copy back. False when the copy gave up or died: this game is left
     // as it was.
     bool essaie(const std::function<bool(Pilote&, std::string&)>& essai, std::string* rapport = nullptr);
+    // Runs `essai` for each variant 0 .. n - 1, each in a copy of the game;
+    // each answers a score (below 0: it failed). The best one's keys are then
+    // played here (the first best on a tie, or the first that reaches
+    // `assez`). Returns the variant kept, -1 when all failed.
+    int meilleur(int n, const std::function<double(Pilote&, int, std::string&)>& essai, double assez = 1e300,
+                 std::string* rapport = nullptr);
+    // The score each of n copies of the game answers for f(copy, i), the
+    // copies run side by side (a few at a time); this game is left as it is.
+    std::vector<double> evalue(int n, const std::function<double(Pilote&, int)>& f);
     // Forks are nested this deep at most; deeper, essaie() runs in place.
     static int profondeurMax;
 
   private:
+    // Forks a copy of the game that runs f and hands back what f answers.
+    bool copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int& fd);
+    std::string attendCopie(pid_t pid, int fd);
+    // The copy's side: its score, its report, the keys it held since frame debut.
+    std::string enfant(int debut, double score, const std::string& r);
+    // This side: plays back what a copy wrote.
+    bool rejoue(const std::string& recu, std::string& r, double& score);
+
     std::string dossier;
     std::string ancien;
     Programme p;

@@ -1,16 +1,52 @@
 // Plays the whole game through its keys from a new game and writes the key
 // script it held, with the frame each step of the road ended on.
 //   joueur DATA_DIR OUT_DIR [--seed S] [--steps N]
+//   joueur DATA_DIR OUT_DIR --resume N   (the first N steps of OUT_DIR's script kept)
+//   joueur DATA_DIR OUT_DIR --replay SCRIPT [--until FRAME] [--path X Y]
+//     (plays a script back and looks for a path from where it ends)
 // One line per step: step, zone, frames, life; when a step cannot be done,
 // which one and why, and the script stops there.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "Chemin.h"
+#include "Script.h"
 
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
+
+namespace {
+
+// Plays a key script back up to frame `jusque` (its end when 0).
+void rejoueScript(joueur::Pilote& p, const std::string& chemin, int jusque) {
+    std::ifstream f(chemin);
+    std::string ligne;
+    std::map<int, joueur::Touches> lignes;
+    int dernier = 0;
+    while (std::getline(f, ligne)) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        std::istringstream l(ligne);
+        int fr = 0;
+        l >> fr;
+        joueur::Touches t;
+        std::string nom;
+        while (l >> nom) {
+            SDLKey k;
+            if (toucheDeNom(nom, k)) t.insert(k);
+        }
+        lignes[fr] = t;
+        dernier = fr;
+    }
+    if (jusque > 0) dernier = jusque;
+    for (int fr = 1; fr <= dernier && !lignes.empty(); fr++) p.image(std::prev(lignes.upper_bound(fr))->second);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -20,38 +56,92 @@ int main(int argc, char** argv) {
     const std::string donnees = argv[1], sortie = argv[2];
     unsigned graine = 1;
     int maxPas = 1 << 30;
+    std::string rejoue;
+    int jusque = 0, vise[2] = {-1, -1};
+    int reprise = 0;   // the steps of OUT_DIR's script kept as they are
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") graine = (unsigned)std::strtoul(argv[i + 1], nullptr, 10);
         else if (a == "--steps") maxPas = std::atoi(argv[i + 1]);
+        else if (a == "--replay") rejoue = argv[i + 1];
+        else if (a == "--until") jusque = std::atoi(argv[i + 1]);
+        else if (a == "--resume") reprise = std::atoi(argv[i + 1]);
+        else if (a == "--path" && i + 2 < argc) {
+            vise[0] = std::atoi(argv[i + 1]);
+            vise[1] = std::atoi(argv[i + 2]);
+            i++;
+        }
     }
     const std::string dehors = sortie[0] == '/' ? sortie : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + sortie;
     joueur::Pilote p(donnees[0] == '/' ? donnees : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + donnees, graine);
+    if (!rejoue.empty()) {
+        // For whoever mends the player: a script played back, then a path looked for.
+        rejoueScript(p, rejoue, jusque);
+        Joueur* h = p.heros();
+        std::printf("frame %d zone %d hero (%d, %d) life %d keys %d\n", p.frame(), p.jeu()->getZone(), h->getX(),
+                    h->getY(), h->getVie(), h->getCle());
+        if (vise[0] >= 0) {
+            joueur::But b;
+            const int x = vise[0], y = vise[1];
+            b.ici = [x, y](int hx, int hy) { return std::abs(hx - x) <= 4 && std::abs(hy - y) <= 4; };
+            b.vise = {x, y};
+            joueur::Chemin c;
+            const bool ok = c.planifie(p, b);
+            std::printf("path to (%d, %d): %s, %zu steps, %d looked at\n", x, y, ok ? "found" : "none", c.pas.size(),
+                        c.explores);
+            int last = -1;
+            for (size_t i = 0; i < c.pas.size(); i++)
+                if (i + 1 == c.pas.size() || std::abs(c.pas[i + 1].x - c.pas[i].x) + std::abs(c.pas[i + 1].y - c.pas[i].y) > 2) {
+                    std::printf("  (%d, %d) -> ", c.pas[i].x, c.pas[i].y);
+                    last = (int)i;
+                }
+            (void)last;
+            std::printf("\n");
+        }
+        return 0;
+    }
     joueur::Manette m(p);
+    m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
     std::string etapes;
     int fait = 0;
     bool bloque = false;
     const std::vector<joueur::Pas>& road = joueur::road();
-    for (size_t n = 0; n < road.size() && (int)n < maxPas; n++) {
+    size_t premier = 0;
+    if (reprise > 0) {
+        // The first steps as the last run played them: their keys again, to the frame the last of them ended.
+        std::ifstream f(dehors + "/etapes.txt");
+        std::string ligne;
+        int fin = 0;
+        while ((int)premier < reprise && std::getline(f, ligne)) {
+            etapes += ligne + "\n";
+            fin = std::atoi(ligne.c_str());
+            premier++;
+            fait++;
+        }
+        rejoueScript(p, dehors + "/touches.txt", fin);
+        std::printf("resumed after step %zu at frame %d\n", premier, p.frame());
+    }
+    for (size_t n = premier; n < road.size() && (int)n < maxPas; n++) {
         const joueur::Pas& e = road[n];
         std::string pourquoi;
+        // In a copy of the game: a step that fails leaves this one as it was.
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
-                joueur::Manette mm(q);
-                const bool bon = e.fait(mm) && (!e.tenu || e.tenu(q));
-                r = bon ? "" : (mm.pourquoi.empty() ? std::string("what it gives is not held") : mm.pourquoi);
+                const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
+                r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
                 if (!bon) {
                     std::ofstream(dehors + "/bloque.txt") << q.texteScript();
-                    std::fprintf(stderr, "  (the copy stopped in zone %d at (%d, %d), frame %d: %s)\n",
-                                 q.jeu()->getZone(), q.heros()->getX(), q.heros()->getY(), q.frame(), r.c_str());
+                    r += " (the copy stopped in zone " + std::to_string(q.jeu()->getZone()) + " at (" +
+                         std::to_string(q.heros()->getX()) + ", " + std::to_string(q.heros()->getY()) + "), frame " +
+                         std::to_string(q.frame()) + ")";
                 }
                 return bon;
             },
             &pourquoi);
         Joueur* h = p.heros();
         if (!ok) {
-            std::printf("STUCK at step %zu \"%s\": zone %d, frame %d, life %d\n", n + 1, e.nom.c_str(),
-                        p.jeu()->getZone(), p.frame(), h->getVie());
+            std::printf("STUCK at step %zu \"%s\": zone %d, frame %d, life %d: %s\n", n + 1, e.nom.c_str(),
+                        p.jeu()->getZone(), p.frame(), h->getVie(), pourquoi.c_str());
             bloque = true;
             break;
         }

@@ -400,7 +400,30 @@ private:
 
     // ---- water, ice, holes, sky ------------------------------------------------
 
+    // Freezing water, dark and cold, with floes drifting by; the edge pieces 540 and 543
+    // (and their frames) have a stone rim on the left or the right.
+    void eauGlacee() {
+        const Couleur c = rgb(40, 98, 150);
+        fond(c);
+        const int phase = n_ >= 540 ? (n_ - 540) % 3 : 0;
+        const int floes[3][3] = {{2, 3, 5}, {9, 8, 4}, {4, 12, 3}};
+        for (const auto& f : floes) {
+            const int x = (f[0] + phase) % 13, y = f[1];
+            rect(x, y, f[2], 2, rgb(196, 226, 240));
+            rect(x + 1, y + 2, f[2] - 1, 1, rgb(140, 186, 214));
+        }
+        for (int k = 0; k < 4; ++k) pt(hasard(16), hasard(16), eclaircir(c, 30));
+        if (n_ >= 540 && n_ <= 545) {
+            rect(n_ < 543 ? 0 : 13, 0, 3, 16, rgb(96, 128, 160));
+            rect(n_ < 543 ? 3 : 12, 0, 1, 16, rgb(24, 50, 80));
+        }
+    }
+
     void eau(tuile::Eau e) {
+        if (n_ == tuile::eauGelable || (n_ >= 540 && n_ <= 545)) {
+            eauGlacee();
+            return;
+        }
         // Animated water runs through n, n + 1, n + 2: the crests move a third of the way.
         const int phase = n_ % 3;
         const bool profonde = e == tuile::Eau::Profonde || n_ == tuile::eauGelable;

@@ -32,7 +32,7 @@ const std::vector<Coffre> table = {
     // Zone 17
     {17, 88, 6, cleEue(2, cleCarte), texteCarte, 0, false, false},
     {17, 108, 6, cleEue(2, cleBoussole), texteBoussole, 0, false, false},
-    {17, 88, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
+    {17, 48, 66, cleEue(2, cleBoss), texteCleBoss, 0, false, false},
     {17, 48, 51, coffreFait(2, 17), textePetiteCle, 0, false, false},
     {17, 88, 51, coffreFait(2, 18), textePetiteCle, 0, false, false},
     {17, 148, 96, coffreFait(2, 19), textePetiteCle, 0, false, false},
@@ -85,9 +85,9 @@ const std::vector<Coffre> table = {
     {22, 8, 21, coffreFait(7, 15), textePetiteCle, 0, false, false},
     {22, 83, 48, coffreFait(7, 16), textePetiteCle, 0, false, false},
     {22, 116, 33, coffreFait(7, 17), textePetiteCle, 0, false, false},
-    {22, 156, 78, coffreFait(7, 18), textePetiteCle, 0, false, false},
+    {22, 148, 66, coffreFait(7, 18), textePetiteCle, 0, false, false},
     {22, 168, 81, coffreFait(7, 19), textePetiteCle, 0, false, false},
-    {22, 116, 3, coffreFait(7, 20), textePetiteCle, 0, false, false},
+    {22, 128, 6, coffreFait(7, 20), textePetiteCle, 0, false, false},
     {22, 110, 7, coffreFait(7, 21), 167, 166, false, false},
     // Zone 23
     {23, 48, 6, cleEue(8, cleCarte), texteCarte, 0, false, false},

@@ -39,8 +39,8 @@ const Reouverture tableReouvertures[] = {
     {16, 6, 0, Marque::aucune}, {16, 7, 0, Marque::aucune}, {16, 8, 0, Marque::aucune},
     {16, 9, 1, Marque::L}, {16, 10, 0, Marque::L}, {16, 11, 0, Marque::S},
     {16, 12, 0, Marque::S}, {16, 13, 1, Marque::S}, {16, 14, 1, Marque::S},
-    {16, 15, 0, Marque::S}, {16, 16, 0, Marque::S}, {16, 17, 0, Marque::S},
-    {16, 18, 0, Marque::S}, {16, 19, 1, Marque::S}, {16, 20, 1, Marque::S},
+    {16, 15, 1, Marque::S}, {16, 16, 0, Marque::S}, {16, 17, 1, Marque::S},
+    {16, 18, 0, Marque::S}, {16, 19, 0, Marque::S}, {16, 20, 1, Marque::S},
     {16, 21, 1, Marque::S}, {16, 22, -1, Marque::S}, {16, 23, -1, Marque::S},
     {16, 24, -1, Marque::S},
     // Zone 17
@@ -53,12 +53,12 @@ const Reouverture tableReouvertures[] = {
     // Zone 18
     {18, 0, 0, Marque::aucune}, {18, 1, 1, Marque::aucune}, {18, 2, 1, Marque::aucune},
     {18, 3, 0, Marque::aucune}, {18, 4, 1, Marque::aucune}, {18, 5, 1, Marque::aucune},
-    {18, 6, 0, Marque::aucune}, {18, 7, 0, Marque::aucune}, {18, 8, 0, Marque::aucune},
+    {18, 6, 0, Marque::aucune}, {18, 7, 0, Marque::aucune}, {18, 8, 1, Marque::aucune},
     {18, 9, 8, Marque::aucune}, {18, 10, 4, Marque::aucune}, {18, 11, 4, Marque::aucune},
     {18, 12, 1, Marque::S}, {18, 13, 0, Marque::S}, {18, 14, 0, Marque::S},
-    {18, 15, 0, Marque::S}, {18, 16, 1, Marque::S}, {18, 17, 0, Marque::S},
+    {18, 15, 0, Marque::S}, {18, 16, 1, Marque::S}, {18, 17, 1, Marque::S},
     {18, 18, 1, Marque::S}, {18, 19, 1, Marque::S}, {18, 20, 0, Marque::S},
-    {18, 21, 0, Marque::S}, {18, 22, 0, Marque::S}, {18, 23, -1, Marque::S},
+    {18, 21, 1, Marque::S}, {18, 22, 0, Marque::S}, {18, 23, -1, Marque::S},
     // Zone 19
     {19, 0, 0, Marque::aucune}, {19, 1, 3, Marque::aucune}, {19, 2, 0, Marque::aucune},
     {19, 3, 0, Marque::aucune}, {19, 4, 0, Marque::aucune}, {19, 5, 1, Marque::aucune},

@@ -86,7 +86,7 @@ const std::vector<Marque>& marques() {
         {16, -2, o, 199, 151, C::objet, invBombes, 0}, {16, -2, o, 231, 151, C::coffre, 1, 29},
         {17, 1, B, 196, 100, C::coeur, 2, 0},      {17, 1, o, 199, 87, C::cristal, 1, 0},
         {17, 0, o, 199, 71, C::objet, invGants, 0}, {17, 0, o, 183, 119, C::coffre, 2, 17},
-        {17, 0, o, 215, 119, C::coffre, 2, 18},    {17, 0, o, 215, 135, C::cleBoss, 0, 0},
+        {17, 0, o, 215, 119, C::coffre, 2, 18},    {17, 0, o, 183, 135, C::cleBoss, 0, 0},
         {17, -1, o, 167, 167, C::coffre, 2, 19},   {17, -1, o, 199, 119, C::coffre, 2, 20},
         {18, 0, o, 231, 167, C::coffre, 3, 27},
         {18, -1, B, 196, 116, C::coeur, 3, 0},     {18, -1, o, 199, 103, C::avancementSous65, 0, 0},

@@ -81,7 +81,7 @@ const std::vector<FissureNiveau>& fissures() {
         {17, Fissure::bas, {49, 105}, 3},
         {17, Fissure::bas, {189, 30}, 6},
         {17, Fissure::haut, {229, 90}, 7},
-        {17, Fissure::droite, {100, 51}, 2},
+        {17, Fissure::droite, {80, 6}, 2},
         {17, Fissure::droite, {180, 96}, 5},
         {18, Fissure::bas, {249, 60}, 10},
         {18, Fissure::bas, {289, 60}, 11},
@@ -135,7 +135,7 @@ const std::vector<DrapeauDeFissure>& drapeauxDeFissures() {
     static const std::vector<DrapeauDeFissure> lignes = {
         hb(16, 2), cote(16, 3, Gi(3200)), cote(16, 1, Gs(3200)),
         sol(17, 4), hb(17, 1, G(640), T(240)), hb(17, 3, G(640), T(1200)), hb(17, 6, G(2880)), hb(17, 7, G(3520)),
-        cote(17, 2, G(1280)), cote(17, 5, G(2560)),
+        cote(17, 2, G(960)), cote(17, 5, G(2560)),
         sol(18, 9), hb(18, 10, G(3840)), hb(18, 11, G(4480)),
         cote(19, 1),
         cote(20, 29, G(960), T(720)), cote(20, 30, G(960), T(960)), cote(20, 31, G(1600), T(720)),

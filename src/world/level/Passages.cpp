@@ -12,6 +12,12 @@ namespace {
 // The bottom-wall doorway below the door whose upper-left tile is p.
 Passage sousLaPorte(Point p) { return {p.x / 16, (p.y + 32) / 16, passagePorteH}; }
 
+bool porteDeBossSur(int zone, const Passage& q) {
+    for (const PorteVerrouillee& p : portesVerrouillees())
+        if (p.zone == zone && p.genre == Verrou::boss && p.ancre.c == q.c && p.ancre.r == q.r) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<Passage> passagesFermes(int zone) {
@@ -42,7 +48,9 @@ std::vector<Passage> passagesFermes(int zone) {
 
 std::vector<Passage> passagesOuverts(int zone) {
     std::vector<Passage> v;
-    if (const SalleBoss* s = salleBoss(zone)) v.push_back(sousLaPorte(s->porte));
+    // A boss room entered through the boss door itself is shut until the boss key opens it.
+    if (const SalleBoss* s = salleBoss(zone))
+        if (!porteDeBossSur(zone, sousLaPorte(s->porte))) v.push_back(sousLaPorte(s->porte));
     if (zone == zoneGardien) v.push_back(sousLaPorte(porteGardien));
     if (zone == zoneBascule) v.push_back(porteCoteBascule);
     return v;

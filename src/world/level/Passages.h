@@ -13,8 +13,8 @@ namespace niveau {
 // Doorways and cracks some rule opens: switches, room events, locked doors,
 // blasts, boss-room exits.
 std::vector<Passage> passagesFermes(int zone);
-// Doorways the room events shut: the boss rooms' entrances, zone 23's
-// guardian room, zone 24's side door.
+// Doorways the room events shut: the boss rooms' entrances (but one the
+// boss door stands on), zone 23's guardian room, zone 24's side door.
 std::vector<Passage> passagesOuverts(int zone);
 
 }  // namespace niveau

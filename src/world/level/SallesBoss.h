@@ -1,7 +1,7 @@
 // The boss room of each dungeon and the cells of the scripted room events:
-// the door that shuts behind the hero (open in the maps), the exit that opens
-// after the reward, the room above zone 16's boss room, zone 23's guardian
-// room and zone 25's hidden teleporter.
+// the door that shuts behind the hero (open in the maps but where the boss
+// door stands on it), the exit that opens after the reward, the room above
+// zone 16's boss room, zone 23's guardian room and zone 25's hidden teleporter.
 #ifndef NIVEAU_SALLESBOSS_H
 #define NIVEAU_SALLESBOSS_H
 

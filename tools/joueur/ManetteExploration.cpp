@@ -1,0 +1,487 @@
+// Finding the way through a dungeon as a player does: while the place he
+// wants stays out of reach, the nearest thing that may open the way is done
+// (a key or a chest taken, a locked door opened, a switch pressed, a room's
+// enemies beaten), and what changed nothing is not tried again until
+// something else changes.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "Ennemi.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Keyboard.h"
+#include "Manette.h"
+#include "Monde.h"
+#include "Objet.h"
+#include "level/Interrupteurs.h"
+#include "level/Portes.h"
+#include "level/Regions.h"
+#include "Chemin.h"
+
+namespace joueur {
+
+namespace {
+
+const int coffreFerme = 303;
+
+bool parmi(const std::vector<int>& l, int t, bool deux) {
+    for (int v : l)
+        if (t == v || (deux && t == v + 1)) return true;
+    return false;
+}
+
+// The door a step of the hero's box reads: 1 small-key door, 2 boss door, 0 none.
+int porteSous(Monde* m, int px, int py) {
+    const int t = m->motifValue(px, py);
+    const niveau::TuilesPortes& d = niveau::tuilesPortes();
+    if (parmi(d.boss, t, true)) return 2;
+    if (parmi(d.hautes, t, true) || parmi(d.basses, t, true) || parmi(d.gauches, t, false) ||
+        parmi(d.droites, t, false))
+        return 1;
+    return 0;
+}
+
+bool prend(int x, int y, Objet* o) {
+    return x < o->getX() + o->getW() - 2 && o->getX() + 2 < x + 16 && y + 8 < o->getY() + o->getH() - 2 &&
+           o->getY() + 2 < y + 20;
+}
+
+}  // namespace
+
+std::string Manette::empreinte() {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    unsigned long long s = (unsigned long long)j->getZone();
+    auto mele = [&s](long long v) { s = s * 1000003ULL + (unsigned long long)v; };
+    for (int x = 0; x < m->getLargeur(); x += 8)
+        for (int y = 0; y < m->getHauteur(); y += 8) mele(m->murValue(x, y));
+    const int d = j->getZone() - 15;
+    if (d >= 0 && d < 14) {
+        for (int k = 0; k < 4; k++) mele(h->getCle(d, k));
+        for (int k = 0; k < 35; k++) mele(h->getCoffre(d, k));
+    }
+    for (int i = 0; i < NB_INVENTAIRE; i++) mele(h->hasObjet(i));
+    mele(h->getAvancement());
+    return std::to_string(s);
+}
+
+bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
+    Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone();
+    bool fait = true;
+    switch (genre) {
+        case 0:
+        case 5: fait = va(vers); break;
+        case 1: fait = coffre(a, b); break;
+        case 2: {
+            fait = va(vers);
+            if (!fait) break;
+            const int dx[4] = {0, 0, -2, 2}, dy[4] = {-2, 2, 0, 0};
+            const int x = h->getX(), y = h->getY();
+            for (int k = 0; k < 4; k++)
+                if ((x + dx[k] + 7) / 16 == a && (y + dy[k] + 16) / 16 == b) {
+                    fait = tient({fleche((Direction)k)}, 4);
+                    break;
+                }
+            break;
+        }
+        case 3: fait = va(vers); break;
+        case 4: {
+            fait = va(vers);
+            if (!fait) break;
+            const int g0 = a, h0 = b;
+            fait = combat([zone, g0, h0](Ennemi* e) {
+                const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
+                return r.g == g0 && r.h == h0;
+            });
+            // What the fight left: keys and hearts lying in the room.
+            break;
+        }
+    }
+    return fait;
+}
+
+bool Manette::explore(const But& cible, int tours) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    const int zone = j->getZone();
+    for (int tour = 0; tour < tours; tour++) {
+        if (!attendJeu()) return false;
+        if (j->getZone() != zone) {
+            pourquoi = "left the zone while looking for the way";
+            return false;
+        }
+        bool vu = false;
+        {
+            Chemin c;
+            vu = c.planifie(p, cible);
+        }
+        const bool faible = h->getVie() * 2 <= h->getVieMax();
+        if (vu && !faible) return true;
+        const std::string avant = empreinte();
+        auto futile = [&](const std::string& cle) {
+            return futiles.count(cle + "@" + avant) != 0 || (essais.count(cle) && essais[cle] >= 4);
+        };
+
+        // Everything that may open the way, as goals for one search from here.
+        struct Geste {
+            std::string cle;
+            std::function<bool(int, int)> ici;
+            int genre;   // 0 pick up, 1 chest, 2 door, 3 switch, 4 room, 5 a heart
+            int a, b;
+        };
+        std::vector<Geste> gestes;
+        const int d = zone - 15;
+        const bool donjon = d >= 0 && d < 14;
+        for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
+            if (o->getVie() == 0) continue;
+            const int t = o->getType();
+            const bool utile = t == objCle || t == objReceptacle || t == objQuartCoeur ||
+                               (t == objCoeur && h->getVie() < h->getVieMax()) ||
+                               (t >= objRubis1 && t <= objRubis20);
+            const std::string cle = "objet " + std::to_string(o->getX()) + " " + std::to_string(o->getY());
+            if (!utile || futile(cle)) continue;
+            gestes.push_back({cle, [o](int x, int y) { return prend(x, y, o); }, t == objCoeur ? 5 : 0, o->getX(),
+                              o->getY()});
+        }
+        const int petites = donjon ? h->getCle(d, clePetite) : 0, boss = donjon ? h->getCle(d, cleBoss) : 0;
+        for (int c = 0; c < m->getLargeur() / 16; c++)
+            for (int r = 0; r < m->getHauteur() / 16; r++) {
+                const int t = m->motifValue(16 * c, 16 * r), k = m->contenuValue(16 * c, 16 * r);
+                if (t == coffreFerme && k != 0 && k != coffreFerme) {
+                    const std::string cle = "coffre " + std::to_string(c) + " " + std::to_string(r);
+                    if (!futile(cle))
+                        gestes.push_back({cle, [c, r](int x, int y) {
+                                              return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13;
+                                          }, 1, c, r});
+                }
+                if (donjon && (t == niveau::interrupteurLeve)) {
+                    const std::string cle = "inter " + std::to_string(c) + " " + std::to_string(r);
+                    if (!futile(cle))
+                        gestes.push_back({cle, [m, c, r](int x, int y) {
+                                              return (x + 8) / 16 == c && (y + 12) / 16 == r;
+                                          }, 3, c, r});
+                }
+                const int porte = donjon ? porteSous(m, 16 * c, 16 * r) : 0;
+                if ((porte == 1 && petites > 0) || (porte == 2 && boss > 0)) {
+                    const std::string cle = "porte " + std::to_string(c) + " " + std::to_string(r);
+                    if (!futile(cle))
+                        gestes.push_back({cle, [c, r](int x, int y) {
+                                              const int dx[4] = {0, 0, -2, 2}, dy[4] = {-2, 2, 0, 0};
+                                              for (int k2 = 0; k2 < 4; k2++)
+                                                  if ((x + dx[k2] + 7) / 16 == c && (y + dy[k2] + 16) / 16 == r)
+                                                      return true;
+                                              return false;
+                                          }, 2, c, r});
+                }
+            }
+        // Rooms holding enemies the hero's weapon hurts.
+        if (donjon) {
+            std::set<std::pair<int, int>> salles;
+            const int arme = h->getEpee() ? 0 : 9;
+            for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+                if (e->getVie() <= 0 || e->getEffet(arme) != 2) continue;
+                const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
+                salles.insert({r.g, r.h});
+            }
+            for (const auto& s : salles) {
+                const std::string cle = "salle " + std::to_string(s.first) + " " + std::to_string(s.second);
+                if (futile(cle)) continue;
+                const int g = s.first, hh = s.second;
+                gestes.push_back({cle, [zone, g, hh](int x, int y) {
+                                      const regions::Rect r = regions::salleDe(zone, x, y);
+                                      return r.g == g && r.h == hh && x > r.g + 8 && x + 24 < r.d && y > r.h + 8 &&
+                                             y + 32 < r.b;
+                                  }, 4, g, hh});
+            }
+        }
+        // Low on life: the hearts in reach come first.
+        if (h->getVie() * 2 <= h->getVieMax()) {
+            std::vector<Geste> coeurs;
+            for (const Geste& g : gestes)
+                if (g.genre == 5) coeurs.push_back(g);
+            if (!coeurs.empty()) {
+                But bc;
+                bc.ici = [&coeurs](int x, int y) {
+                    for (const Geste& g : coeurs)
+                        if (g.ici(x, y)) return true;
+                    return false;
+                };
+                Chemin cc;
+                if (cc.planifie(p, bc)) gestes = coeurs;
+            }
+        }
+        if (vu && (gestes.empty() || gestes.front().genre != 5 || !faible)) return true;
+        if (filtre) {
+            std::vector<Geste> gardes;
+            for (const Geste& g : gestes)
+                if (filtre(g.genre, g.a, g.b)) gardes.push_back(g);
+            gestes = gardes;
+        }
+        if (gestes.empty()) {
+            pourquoi = "nothing left to open toward " + cible.nom;
+            return false;
+        }
+        // A fight only when nothing else is left: before the sword above all.
+        std::vector<Geste> sansCombat;
+        for (const Geste& g : gestes)
+            if (g.genre != 4) sansCombat.push_back(g);
+        if (!sansCombat.empty() && sansCombat.size() != gestes.size()) {
+            But bs;
+            bs.ici = [&sansCombat](int x, int y) {
+                for (const Geste& g : sansCombat)
+                    if (g.ici(x, y)) return true;
+                return false;
+            };
+            Chemin cs;
+            if (cs.planifie(p, bs)) gestes = sansCombat;
+        }
+        But b;
+        b.nom = "something to open";
+        b.ici = [&gestes](int x, int y) {
+            for (const Geste& g : gestes)
+                if (g.ici(x, y)) return true;
+            return false;
+        };
+        Chemin c;
+        if (!c.planifie(p, b)) {
+            pourquoi = "nothing within reach opens the way to " + cible.nom;
+            return false;
+        }
+        const Pos fin = c.pas.back();
+        const Geste* g = nullptr;
+        for (const Geste& k : gestes)
+            if (k.ici(fin.x, fin.y)) {
+                g = &k;
+                break;
+            }
+        if (!g) return false;
+        const Geste geste = *g;
+        But vers;
+        vers.nom = geste.cle;
+        vers.ici = geste.ici;
+        vers.vise = {fin.x, fin.y};
+        if (journal) std::fprintf(stderr, "    explore: %s (frame %d, life %d)\n", geste.cle.c_str(), p.frame(), h->getVie());
+        // Tried a few ways in copies of the game; the way that costs least life is kept.
+        essais[geste.cle]++;
+        gestesFaits++;
+        const int v = auMieux([&] { return faitGeste(geste.genre, geste.a, geste.b, vers); }) ? 0 : -1;
+        const bool fait = v >= 0;
+        if (j->getZone() != zone) {
+            pourquoi = "left the zone while opening " + geste.cle;
+            return false;
+        }
+        if (h->getVie() <= 0) {
+            pourquoi = "the hero fell while opening " + geste.cle;
+            return false;
+        }
+        if (!fait) {
+            futiles.insert(geste.cle + "@" + avant);
+            continue;
+        }
+        if (empreinte() == avant && geste.genre != 0 && geste.genre != 5) futiles.insert(geste.cle + "@" + avant);
+    }
+    pourquoi = "no way found to " + cible.nom + " after many tries";
+    return false;
+}
+
+namespace {
+
+// A door of the zone's rows: the wall cells it clears once open, and what opens it.
+struct PorteConnue {
+    Rect murs;
+    enum Genre { petite, boss, salle, autre } genre;
+    int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
+};
+
+Rect mursDe(int zone, const niveau::Passage& p) {
+    const int bord = zone <= 21 ? 3 : 4;
+    if (p.type == niveau::passagePorteH) return {16 * p.c + 8, 16 * p.r - 8 * bord, 16, 32 + 8 * bord};
+    return {16 * p.c - 8 * bord, 16 * p.r + 16, 32 + 8 * bord, 16};
+}
+
+std::vector<PorteConnue> portesDe(int zone) {
+    std::vector<PorteConnue> v;
+    for (const niveau::PorteVerrouillee& p : niveau::portesVerrouillees()) {
+        if (p.zone != zone) continue;
+        const bool h = p.genre == niveau::Verrou::boss || p.genre == niveau::Verrou::haut || p.genre == niveau::Verrou::bas;
+        PorteConnue k;
+        k.murs = mursDe(zone, {p.ancre.c, p.ancre.r, h ? niveau::passagePorteH : niveau::passagePorteV});
+        k.genre = p.genre == niveau::Verrou::boss ? PorteConnue::boss : PorteConnue::petite;
+        const std::vector<niveau::TuileEnPlace> t = niveau::tuilesEnPlace(p);
+        if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
+        v.push_back(k);
+    }
+    for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
+        if (r.zone != zone || r.passage.type < 0) continue;
+        PorteConnue k;
+        k.murs = mursDe(zone, r.passage);
+        k.genre = r.genre == niveau::Ouverture::nettoyee ? PorteConnue::salle : PorteConnue::autre;
+        k.a = r.gauche;
+        k.b = r.haut;
+        v.push_back(k);
+    }
+    return v;
+}
+
+bool fermee(Monde* m, const Rect& r) {
+    for (int x = r.x; x < r.x + r.w; x += 8)
+        for (int y = r.y; y < r.y + r.h; y += 8) {
+            const int w = m->murValue(x, y);
+            if (w != 0 && w != 13 && w != -1 && w != 12) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    const int zone = j->getZone();
+    const int d = zone - 15;
+    if (profondeur == 0) essais.clear();
+    if (d < 0 || d >= 14) return explore(cible, tours);
+    const std::vector<PorteConnue> portes = portesDe(zone);
+    for (int tour = 0; tour < tours; tour++) {
+        if (!attendJeu()) return false;
+        if (j->getZone() != zone) {
+            pourquoi = "left the zone while looking for the way";
+            return false;
+        }
+        Chemin c;
+        if (c.planifie(p, cible)) {
+            // Low on life, a heart first when one lies in reach.
+            if (h->getVie() * 2 > h->getVieMax()) return true;
+            filtre = [](int genre, int, int) { return genre == 5; };
+            const int avant = gestesFaits;
+            explore(cible, 1);
+            filtre = nullptr;
+            if (gestesFaits == avant) return true;
+            continue;
+        }
+        // The way as if the closed doors were open: the first one on it is the one to open.
+        But relache = cible;
+        for (const PorteConnue& k : portes)
+            if (fermee(m, k.murs)) relache.portes.push_back(k.murs);
+        const PorteConnue* premiere = nullptr;
+        if (c.planifie(p, relache))
+            for (const Pos& q : c.pas) {
+                for (const PorteConnue& k : portes)
+                    if (k.murs.touche(q.x, q.y + 8, 16, 16) && fermee(m, k.murs)) {
+                        premiere = &k;
+                        break;
+                    }
+                if (premiere) break;
+            }
+        const int avant = gestesFaits;
+        if (premiere) {
+            const PorteConnue k = *premiere;
+            if (journal)
+                std::fprintf(stderr, "    the way to %s goes through a door (%d, %d) of kind %d\n", cible.nom.c_str(),
+                             k.murs.x, k.murs.y, (int)k.genre);
+            const bool cle = k.genre == PorteConnue::petite ? h->getCle(d, clePetite) > 0
+                           : k.genre == PorteConnue::boss   ? h->getCle(d, cleBoss) > 0
+                                                            : false;
+            if (cle || k.genre == PorteConnue::salle) {
+                // That door itself: opened with a key, or its room cleared.
+                const int ka = k.a, kb = k.b;
+                const bool salle = k.genre == PorteConnue::salle;
+                filtre = [ka, kb, salle](int genre, int a, int b) {
+                    return salle ? genre == 4 && a == ka && b == kb : genre == 2 && a == ka && b == kb;
+                };
+                explore(cible, 1);
+                filtre = nullptr;
+                if (gestesFaits != avant) continue;
+            }
+            // No key yet: the nearest place that gives one (a key chest, a key
+            // lying, a room whose fight wins one), opened the same way.
+            if (!cle && k.genre != PorteConnue::salle && profondeur < 3) {
+                struct Source {
+                    But but;
+                    int genre, a, b;
+                };
+                std::vector<Source> sources;
+                const bool boss = k.genre == PorteConnue::boss;
+                for (int c = 0; c < m->getLargeur() / 16; c++)
+                    for (int r = 0; r < m->getHauteur() / 16; r++) {
+                        if (m->motifValue(16 * c, 16 * r) != coffreFerme) continue;
+                        const int contenu = m->contenuValue(16 * c, 16 * r);
+                        if (contenu != (boss ? 134 : 135)) continue;
+                        But bc;
+                        bc.nom = "the key chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+                        bc.vise = {16 * c, 16 * r + 8};
+                        bc.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+                        sources.push_back({bc, 1, c, r});
+                    }
+                if (!boss) {
+                    for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
+                        if (o->getVie() == 0 || o->getType() != objCle) continue;
+                        But bo;
+                        bo.nom = "the key lying at (" + std::to_string(o->getX()) + ", " + std::to_string(o->getY()) + ")";
+                        bo.vise = {o->getX(), o->getY()};
+                        bo.ici = [o](int x, int y) { return prend(x, y, o); };
+                        sources.push_back({bo, 0, o->getX(), o->getY()});
+                    }
+                    for (int g = 0; g < m->getLargeur(); g += 320)
+                        for (int hh = 0; hh < m->getHauteur(); hh += 240) {
+                            int ligne = 0, n = 0;
+                            if (!Jeu::salleCle(zone, g, hh, ligne, n) || h->getCoffre(ligne, n)) continue;
+                            But bs;
+                            bs.nom = "the room (" + std::to_string(g) + ", " + std::to_string(hh) + ") whose fight wins a key";
+                            bs.vise = {g + 160, hh + 120};
+                            bs.ici = [zone, g, hh](int x, int y) {
+                                const regions::Rect r = regions::salleDe(zone, x, y);
+                                return r.g == g && r.h == hh && x > r.g + 8 && x + 24 < r.d && y > r.h + 8 && y + 32 < r.b;
+                            };
+                            sources.push_back({bs, 4, g, hh});
+                        }
+                }
+                // The nearest by the way with every door open.
+                int mieux = -1, prixMieux = 1 << 30;
+                for (size_t i = 0; i < sources.size(); i++) {
+                    if (essais.count(sources[i].but.nom) && essais[sources[i].but.nom] >= 3) continue;
+                    But rb = sources[i].but;
+                    rb.portes = relache.portes;
+                    Chemin cs;
+                    if (!cs.planifie(p, rb)) continue;
+                    if ((int)cs.pas.size() < prixMieux) {
+                        prixMieux = (int)cs.pas.size();
+                        mieux = (int)i;
+                    }
+                }
+                if (mieux >= 0) {
+                    const Source src = sources[mieux];
+                    essais[src.but.nom]++;
+                    if (journal) std::fprintf(stderr, "    a key is wanted: toward %s\n", src.but.nom.c_str());
+                    // The way there first, then the deed itself.
+                    if (ouvreVers(src.but, 40, profondeur + 1)) {
+                        const int ga = src.genre, aa = src.a, bb = src.b;
+                        filtre = [ga, aa, bb](int genre, int a2, int b2) {
+                            return genre == (ga == 0 ? 0 : ga) && a2 == aa && b2 == bb;
+                        };
+                        explore(src.but, 1);
+                        filtre = nullptr;
+                    }
+                    if (j->getZone() != zone) return false;
+                    continue;
+                }
+            }
+            filtre = [](int genre, int, int) { return genre != 2; };
+            explore(cible, 1);
+            filtre = nullptr;
+            if (gestesFaits != avant) continue;
+        }
+        // Nothing named on the way: whatever may help, doors included.
+        if (explore(cible, 1)) return true;
+        if (gestesFaits == avant) return false;
+    }
+    pourquoi = "no way found to " + cible.nom + " after many tries";
+    return false;
+}
+
+}  // namespace joueur
