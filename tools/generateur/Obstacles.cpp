@@ -20,6 +20,10 @@ const std::vector<Obstacle>& table() {
         // Ilvara Temple: a pit in the upper floor's area by its stairs down
         // drops the hero into the middle of the entrance hall below.
         {22, Genre::trou, 48, 80, 49, 81},
+        // Teyl Temple: the room below its star holes, whose torches open the
+        // way to the boss door, is reached by this pit a floor above (and left
+        // by its stairs up).
+        {23, Genre::trou, 87, 66, 88, 67},
         // Ossith Temple: ice over the entrance room's floor, and the room past
         // the boss door, beside the ice rod's chest, cut by a channel of
         // freezing water between that door and the master's.

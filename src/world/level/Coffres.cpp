@@ -55,7 +55,7 @@ const std::vector<Coffre> table = {
     {19, 128, 51, cleEue(4, cleBoussole), texteBoussole, 0, false, false},
     {19, 195, 51, cleEue(4, cleBoss), texteCleBoss, 0, false, false},
     {19, 8, 51, coffreFait(4, 14), textePetiteCle, 0, false, false},
-    {19, 148, 6, coffreFait(4, 15), textePetiteCle, 0, false, false},
+    {19, 150, 63, coffreFait(4, 15), textePetiteCle, 0, false, false},
     {19, 168, 26, coffreFait(4, 16), textePetiteCle, 0, false, false},
     {19, 188, 66, coffreFait(4, 17), textePetiteCle, 0, false, false},
     {19, 108, 66, coffreFait(4, 18), textePetiteCle, 0, false, false},
@@ -67,7 +67,7 @@ const std::vector<Coffre> table = {
     {20, 10, 19, avecObjet(invGrappin), 157, 0, false, false},
     {20, 8, 81, coffreFait(5, 2), textePetiteCle, 0, false, false},
     // Zone 21
-    {21, 8, 21, cleEue(6, cleCarte), texteCarte, 0, false, false},
+    {21, 8, 51, cleEue(6, cleCarte), texteCarte, 0, false, false},
     {21, 68, 51, cleEue(6, cleBoussole), texteBoussole, 0, false, false},
     {21, 48, 6, cleEue(6, cleBoss), texteCleBoss, 0, false, false},
     {21, 88, 3, coffreFait(6, 18), textePetiteCle, 0, false, false},
