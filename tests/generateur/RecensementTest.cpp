@@ -155,9 +155,6 @@ struct Absent {
 
 // Still to be placed, and by whom.
 const std::set<Absent> enAttente = {
-    // Yorrun Temple's teleporters and the Dead World's holes (zone 26).
-    {niveau::teleporteur, 26},
-    {trou, 26},
     // The lands: the falls of zones 1 and 5, the house doors, the floor
     // hazards, zone 14's fixture, the plants, pegs, liftables and signs.
     {trou, 1},
