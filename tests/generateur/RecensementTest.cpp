@@ -155,40 +155,6 @@ struct Absent {
 
 // Still to be placed, and by whom.
 const std::set<Absent> enAttente = {
-    // The lands: the falls of zones 1 and 5, the house doors, the floor
-    // hazards, zone 14's fixture, the plants, pegs, liftables and signs.
-    {trou, 1},
-    {trou, 5},
-    {610, 0},
-    {611, 0},
-    {705, 0},
-    {706, 0},
-    {1054, 0},
-    {1055, 0},
-    {830, 0},
-    {1009, 0},
-    {160, 14},
-    {161, 14},
-    {161, 0},
-    {26, 0},
-    {385, 0},
-    {48, 0},
-    {126, 0},
-    {987, 0},
-    {34, 0},
-    {35, 0},
-    {36, 0},
-    {37, 0},
-    {38, 0},
-    {39, 0},
-    {191, 0},
-    {192, 0},
-    {193, 0},
-    {560, 0},
-    {561, 0},
-    {4093, 0},
-    {4095, 0},
-    {4097, 0},
 };
 
 bool chuteVue(int z) {

@@ -48,8 +48,7 @@ Sorte lireSorte(int zone, int tuile, const int q[4]) {
     if (corniche) return Sorte::corniche;
     if (!libre) return Sorte::mur;
     if (zone <= 14) return tuile == seuil ? Sorte::seuil : Sorte::sol;
-    const styles::Style* s = styles::style(zone);
-    return s && (tuile == s->sol || tuile == s->bordure) ? Sorte::sol : Sorte::detail;
+    return styles::estSol(zone, tuile) ? Sorte::sol : Sorte::detail;
 }
 
 const Grille& grille(int zone) {
