@@ -276,7 +276,7 @@ const Clairiere clairieres[] = {
     {1, 40, 4, 52, 13, false},
     {1, 34, 15, 59, 33, true},
     {1, 33, 2, 39, 14, true},
-    {3, 46, 2, 71, 15, true},
+    {3, 46, 2, 61, 15, true},
 };
 
 // A glade's trees, pond and ledge, the same in each 20 x 15 cells.
