@@ -37,8 +37,26 @@ void horlogeReelle() { fixe = false; }
 bool horlogeEstFixe() { return fixe; }
 void avance(Uint32 ms) { maintenant += ms; }
 
-void graine(unsigned int s) { std::srand(s); }
-int aleatoire() { return std::rand(); }
+// The standard generator's own sequence, kept apart from the libraries that
+// also draw from rand() (the MIDI synthesizer does, at each music load), so a
+// seeded game plays the same with sound on or off.
+namespace {
+char etatAleatoire[128];
+random_data donneesAleatoires;
+bool aleatoirePret = false;
+}  // namespace
+
+void graine(unsigned int s) {
+    std::memset(&donneesAleatoires, 0, sizeof donneesAleatoires);
+    initstate_r(s, etatAleatoire, sizeof etatAleatoire, &donneesAleatoires);
+    aleatoirePret = true;
+}
+int aleatoire() {
+    if (!aleatoirePret) graine(1);
+    int32_t r = 0;
+    random_r(&donneesAleatoires, &r);
+    return r;
+}
 int tirageDe(int valeur, int n) {
     const int r = (int)((float)valeur * (1.0f / 2147483648.0f) * (float)n);
     return r < n ? r : n - 1;

@@ -36,6 +36,20 @@ TEST(Aleatoire, SeededGeneratorRepeats) {
     EXPECT_EQ(plateforme::aleatoire(), b);
 }
 
+// The game's draws keep the standard generator's sequence for a seed, and
+// draws from rand() by a library meanwhile (the MIDI synthesizer makes
+// thousands at each music load) take nothing from it.
+TEST(Aleatoire, ALibraryDrawingFromRandLeavesTheSequenceAlone) {
+    std::srand(7);
+    const int a = std::rand(), b = std::rand(), c = std::rand();
+    plateforme::graine(7);
+    EXPECT_EQ(plateforme::aleatoire(), a);
+    std::srand(99);
+    for (int i = 0; i < 1000; i++) std::rand();
+    EXPECT_EQ(plateforme::aleatoire(), b);
+    EXPECT_EQ(plateforme::aleatoire(), c);
+}
+
 // The top draws of rand() round up to n in single precision; every caller
 // (walkers, people, loot, plants, the pot room) must still get 0 to n - 1.
 TEST(Aleatoire, DrawStaysBelowN) {
