@@ -12,6 +12,7 @@
 #include "Objet.h"
 #include "Plateforme.h"
 #include "Snipe.h"
+#include "level/Fissures.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ const int buissonTrou = 25;   // a bush standing over a hole leaves the hole
 const int piquets[][2] = {{126, 127}, {393, 394}, {987, 988}, {2311, 2310}};
 
 // The outdoor fixture the first melody breaks: its left and right halves.
-const int fixtureGauche = 160;
-const int fixtureDroite = 161;
-const int zoneFixture = 14;
+const int fixtureGauche = niveau::scelleGauche;
+const int fixtureDroite = niveau::scelleDroite;
+const int zoneFixture = niveau::scelle.zone;
 
 // The one room where the second melody captures: zone 26, camera there.
 const int zoneCapture = 26;
@@ -71,7 +72,7 @@ int Jeu::testEpee(int x, int y, int w, int h, int type, int force, Direction dir
                 if (colonne < 0) continue;
                 monde->passage(colonne, py / 16, 4);
                 audio->playSound(sonSurprise);
-                joueur->setCoffre(14, 10, 1);
+                joueur->setCoffre(niveau::ligneDehors, niveau::scelle.drapeau, 1);
                 return 1;
             }
         return 0;

@@ -26,6 +26,7 @@ struct Cas {
     Point depart;
     int zone, x, y;             // the place looked for: the 16 x 16 cell around (x, y)
     bool atteint;
+    bool scelle = false;        // zone 14's fixture broken by the first melody
 };
 
 TEST(Dehors, TheLandsKeepTheStorysGates) {
@@ -54,7 +55,8 @@ TEST(Dehors, TheLandsKeepTheStorysGates) {
         {"the mountain past both gatekeepers", 65, true, {{43, 49}, {43, 50}}, montagne, 14, 216, 816, true},
         {"the tower's door past both gatekeepers", 65, true, {{43, 49}, {43, 50}}, montagne, 28, 0, 0, true},
         {"the fourth cave before its rock is blown", 65, false, {}, montagne, 42, 0, 0, false},
-        {"the fourth cave once its rock is blown", 65, true, {}, montagne, 42, 0, 0, true},
+        {"the fourth cave once its rock is blown, its fixture whole", 65, true, {}, montagne, 42, 0, 0, false},
+        {"the fourth cave once its rock is blown and its fixture broken", 65, true, {}, montagne, 42, 0, 0, true, true},
     };
     for (const Cas& c : cas) {
         Joueur* j = s.joueur();
@@ -63,6 +65,7 @@ TEST(Dehors, TheLandsKeepTheStorysGates) {
         j->trouveObjet(invBombes, c.bombes ? 1 : 0);
         for (const niveau::Ouvrage& o : niveau::rochers()) j->setCoffre(niveau::ligneDehors, o.drapeau, c.bombes);
         j->trouveObjet(invMasque, c.bombes ? 2 : 0);
+        j->setCoffre(niveau::ligneDehors, niveau::scelle.drapeau, c.scelle);
         s.entre(c.depart.zone, c.depart.x, c.depart.y);
         Atlas a(s);
         Marche m(a, Etat::de(j), c.ecartes);

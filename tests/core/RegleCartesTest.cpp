@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Attaques.h"
 #include "Objet.h"
 #include "RegleFixture.h"
 #include "Texte.h"
@@ -232,7 +233,7 @@ TEST_F(RegleCartes, EveryLockedDoorOpensWithItsKeyAndSetsItsFlag) {
 // the room of a chest decides its flag.
 TEST_F(RegleCartes, EveryKeyChestRecordsTheFlagItsRowReads) {
     // Chests of layouts not yet moved to their rooms: zone, column, row.
-    const std::vector<std::vector<int>> enAttente = {{22, 156, 78}, {22, 116, 3}, {26, 268, 6}};
+    const std::vector<std::vector<int>> enAttente = {{26, 268, 6}};
     for (int z = 15; z <= 28; z++)
         for (const coffres::Coffre& k : coffres::coffres(z)) {
             if (k.texte != coffres::textePetiteCle) continue;
@@ -469,6 +470,17 @@ TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
             faute(ou + ": the map lays no rock");
             continue;
         }
+        // Zone 14's fixture stands right under its rock: the first melody breaks it first.
+        std::vector<int> attendus = {o.drapeau};
+        if (o.zone == scelle.zone && 16 * scelle.passage.c == x && scelle.passage.r == r + 2) {
+            if (tuile(x, 16 * (r + 2)) != scelleGauche || tuile(x + 16, 16 * (r + 2)) != scelleDroite)
+                faute(ou + ": the map lays no fixture under the rock");
+            if (libre(x + 8, y + 40)) faute(ou + ": the fixture lets the hero by before the melody");
+            if (jeu->testEpee(0, 0, monde->getLargeur(), monde->getHauteur(), attaqueMelodie1, 0, nord) != 1)
+                faute(ou + ": the first melody breaks no fixture");
+            attendus = {o.drapeau, scelle.drapeau};
+            std::sort(attendus.begin(), attendus.end());
+        }
         if (!libre(x + 8, y + 40)) faute(ou + ": no free ground below the rock");
         // Every place where the hero stands on the door cell.
         for (int dx = 0; dx < 16; dx++)
@@ -479,7 +491,7 @@ TEST_F(RegleCartes, EveryRockShutsItsCaveDoorUntilBlown) {
                 }
         if (jeu->exploseMur(x + 19, 16 * (r + 1) + 3) != 1) faute(ou + ": the blast opens nothing");
         if (!libre(x + 8, y + 8)) faute(ou + ": the doorway is shut after the blast");
-        if (drapeaux(ligneDehors) != std::vector<int>{o.drapeau}) faute(ou + ": the blast sets another flag");
+        if (drapeaux(ligneDehors) != attendus) faute(ou + ": the blast sets another flag");
         va(o.zone, x + 8, y + 40);
         if (!libre(x + 8, y + 8)) faute(ou + ": the doorway is shut again once the zone is loaded");
     }

@@ -1,5 +1,6 @@
 // Room events on the generated maps: the boss room of the first dungeon, the
 // doors of cleared rooms and lit torches, and the scripted rooms.
+#include "Attaques.h"
 #include "RegleFixture.h"
 #include "Texte.h"
 #include "level/Portes.h"
@@ -8,6 +9,33 @@
 namespace {
 
 class RegleSalle : public RegleTest {};
+
+// The rooms with their own population, struck by the hero's blows.
+class RegleSalleArc : public RegleTest {
+  protected:
+    void SetUp() override {
+        peuple = true;
+        RegleTest::SetUp();
+    }
+    // Every living enemy of the room, hit again and again with each kind, then the room events.
+    template <class Salle>
+    void frappe(const Salle& s, std::initializer_list<int> coups) {
+        for (int tour = 0; tour < 20; tour++)
+            for (int k : coups)
+                for (Ennemi* e = jeu->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+                    if (e->getVie() <= 0 || e->getX() < s.gauche || e->getX() >= s.gauche + 320 || e->getY() < s.haut ||
+                        e->getY() >= s.haut + 240)
+                        continue;
+                    e->setInvincible(0);
+                    jeu->tueEnnemi(e->getX() + e->getW() / 2, e->getY() + e->getH() / 2, k, 999, nord);
+                }
+        jeu->testAnim();
+    }
+    template <class Salle, int N>
+    void frappe(const Salle& s, const int (&coups)[N]) {
+        for (int k : coups) frappe(s, {k});
+    }
+};
 
 const niveau::Passage entree15 = {89, 30, niveau::passagePorteH};
 const niveau::Passage sortie15 = {89, 15, niveau::passagePorteH};
@@ -182,3 +210,27 @@ TEST_F(RegleSalle, OutsideTheDungeonsAndZone9NothingHappens) {
 }
 
 }  // namespace
+
+// Wenmar Temple's two cleared-room doors open only once every enemy of the
+// room is beaten, and one of those enemies is hurt by arrows alone: every
+// other blow of a full inventory leaves the door shut, arrows open it.
+TEST_F(RegleSalleArc, WenmarsClearedRoomsOpenOnlyToArrows) {
+    struct Cas {
+        int gauche, haut;
+        niveau::Passage porte;
+    };
+    const Cas cas[] = {{320, 1200, {29, 75, niveau::passagePorteH}}, {2240, 960, {140, 66, niveau::passagePorteV}}};
+    // The sword also sends shots back at their shooters, with the shots' kinds.
+    const int sansArc[] = {attaqueEpee, attaqueSpin, attaqueGrappin, attaqueFeu, attaqueGlace, attaqueExplosion,
+                           attaqueMarteau, attaqueLance, attaqueEnnemi, attaqueMortelle};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("room " + std::to_string(c.gauche) + "," + std::to_string(c.haut));
+        joueur->setEpee(5);
+        va(25, c.gauche + 152, c.haut + 100);
+        ASSERT_FALSE(ouvert(c.porte));
+        frappe(c, sansArc);
+        EXPECT_FALSE(ouvert(c.porte)) << "opened without the bow";
+        frappe(c, {attaqueFleche});
+        EXPECT_TRUE(ouvert(c.porte)) << "arrows leave it shut";
+    }
+}

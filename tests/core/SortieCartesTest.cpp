@@ -51,8 +51,10 @@ class Banc {
         j->setEpee(5);
         j->trouveObjet(invMasque, 1);
         j->setMelodie(2, 1);
-        // Every rock before a cave blown: the maps load with their doorways open.
+        // Every rock before a cave blown and the fixture before one broken: the maps
+        // load with their doorways open.
         for (const niveau::Ouvrage& o : niveau::rochers()) j->setCoffre(niveau::ligneDehors, o.drapeau, 1);
+        j->setCoffre(niveau::ligneDehors, niveau::scelle.drapeau, 1);
         sale = true;
     }
 

@@ -54,7 +54,10 @@ TEST(Styles, EachDungeonLaysItsOwnFloorAndWalls) {
         const int sol = plusFrequente(k.libres), mur = plusFrequente(k.murs);
         EXPECT_TRUE(sol == s->sol || sol == s->bordure) << "most of the floor is tile " << sol;
         EXPECT_TRUE(mur == s->mur || mur == s->face) << "most of the walls are tile " << mur;
-        for (int t : {s->bordure, s->face}) EXPECT_GT(k.toutes.count(t), 0u) << "no tile " << t;
+        for (const styles::Style& e : styles::styles()) {
+            if (e.zone != z) continue;
+            for (int t : {e.sol, e.bordure, e.mur, e.face}) EXPECT_GT(k.toutes.count(t), 0u) << "no tile " << t;
+        }
     }
     for (int z = 1; z <= 71; z++) {
         const Compte k = compte(z);

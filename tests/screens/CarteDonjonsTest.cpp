@@ -58,8 +58,15 @@ TEST(CarteDonjons, EveryPlanShowsRoomsOfItsOwnFloorInsideTheZoneAndThePage) {
     for (const donjons::Plan& p : donjons::plans()) {
         const std::string quoi = "zone " + std::to_string(p.zone) + " floor " + std::to_string(p.etage);
         const cellules::Taille t = cellules::tailleZone(p.zone);
-        EXPECT_LE(320 * (p.c0 + p.colonnes), t.largeur) << quoi;
-        EXPECT_LE(240 * (p.r0 + p.lignes), t.hauteur) << quoi;
+        // The cover, the marks and the head read the page's first room: a
+        // covered plan is drawn from it.
+        if (p.couverture) {
+            EXPECT_EQ(p.c0Dessin(), p.c0) << quoi;
+            EXPECT_EQ(p.r0Dessin(), p.r0) << quoi;
+        }
+        const int c0 = p.c0Dessin(), r0 = p.r0Dessin();
+        EXPECT_LE(320 * (c0 + p.colonnes), t.largeur) << quoi;
+        EXPECT_LE(240 * (r0 + p.lignes), t.hauteur) << quoi;
         // The explored rooms are kept for 20 x 10 rooms.
         EXPECT_LE(p.c0 + p.colonnes, 20) << quoi;
         EXPECT_LE(p.r0 + p.lignes, 10) << quoi;
@@ -67,7 +74,7 @@ TEST(CarteDonjons, EveryPlanShowsRoomsOfItsOwnFloorInsideTheZoneAndThePage) {
         EXPECT_LE(p.y + p.hauteur(), 240) << quoi;
         for (int i = 0; i < p.colonnes; i++)
             for (int j = 0; j < p.lignes; j++)
-                EXPECT_EQ(etageDeSalle(b, p.zone, p.c0 + i, p.r0 + j), p.etage) << quoi << " room " << p.c0 + i << ", " << p.r0 + j;
+                EXPECT_EQ(etageDeSalle(b, p.zone, c0 + i, r0 + j), p.etage) << quoi << " room " << c0 + i << ", " << r0 + j;
     }
 }
 

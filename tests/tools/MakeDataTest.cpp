@@ -133,8 +133,8 @@ TEST(MakeData, PoliceAChaqueGlypheDansSaCase) {
 }
 
 // No two of the 5000 tiles look alike; walls are darker than every floor, water is
-// blue-green, holes are black, and only sky tiles and the lintels drawn above a doorway let
-// the key through.
+// blue-green, holes are black, and only sky tiles, the lintels drawn above a doorway and the
+// trees' crowns, drawn over the ground above their foot, let the key through.
 TEST(MakeData, TuilesDistinctesEtDeLeurGenre) {
     std::map<std::string, int> vues;
     int solLePlusSombre = 255, murLePlusClair = 0;
@@ -158,7 +158,8 @@ TEST(MakeData, TuilesDistinctesEtDeLeurGenre) {
             r /= 256, g /= 256, b /= 256;
             const int lum = (int)(299 * r + 587 * g + 114 * b) / 1000;
             const tuile::Genre genre = tuile::genre(n);
-            if (genre == tuile::Genre::Ciel || genre == tuile::Genre::Linteau) {
+            if (genre == tuile::Genre::Ciel || genre == tuile::Genre::Linteau ||
+                (genre == tuile::Genre::Arbre && tuile::cime(n))) {
                 EXPECT_GT(bleus, 0) << "see-through tile " << n;
                 continue;
             }

@@ -281,6 +281,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     const bool marteau = e.objets[invMarteau] != 0;
+    const bool melodie = e.melodies[1];
     const bool glace = e.objets[invBaguetteGlace] != 0;
     Point ou{};
     m.cherche(z, [&](int x, int y) {
@@ -306,6 +307,8 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueFeu});
             else if (marteau && Jeu::estPiquet(tu) && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueMarteau});
+            else if (melodie && (tu == niveau::scelleGauche || tu == niveau::scelleDroite) && prend(px, py))
+                v.push_back({Geste::coup, x, y, k, px, py, attaqueMelodie1});
             // Water he can neither wade nor swim, frozen one cell at a time as he goes.
             else if (glace && Jeu::estGelable(tu) && t.mur(px / 8, py / 8) != murEau && prend(px, py))
                 v.push_back({Geste::coup, x, y, k, px, py, attaqueGlace});

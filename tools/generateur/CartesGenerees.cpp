@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "Cellules.h"
+#include "Chantier.h"
 #include "Dehors.h"
+#include "Paysages.h"
 #include "Obstacles.h"
 #include "Plans.h"
 #include "Sorties.h"
+#include "../make-data/Tuiles.h"
 #include "Styles.h"
 #include "level/Coffres.h"
 #include "level/Fissures.h"
@@ -26,7 +29,6 @@ using sorties::Genre;
 using sorties::Sortie;
 
 // Tiles of the placeholder sheets: rows 0-4 floor, 5-9 wall, 10-14 water, 15-19 trees.
-const int herbe = 2;
 const int seuil = 41;       // the floor of an entrance, darker than the grass
 const int solGrotte = 41;
 const int solMaison = 42;
@@ -36,13 +38,11 @@ const int eau = 463;        // animated water
 const int eauGelable = 28;  // freezing water, and its left and right edges
 const int bordGelableG = 540, bordGelableD = 543;
 const int glace = 27;
+const int tapisHaut = 3400;  // then down, left and right, four tiles apart
 const int piquet = 393;     // a stake the hammer drives into the floor
-const int corniche = 210;
-const int tronc = 600;
-const int feuillage = 601;  // upper tile over the trunk's top
 const int coffreFerme = 303;
 const int coffreOuvert = 304;
-const int comptoir = 160;   // a sign tile: read from below like a sign
+const int comptoir = tuile::comptoir;   // a sign tile: read from below like a sign
 const int blocABas = 1345;
 const int blocBHaut = 1348;
 
@@ -61,53 +61,7 @@ const int dernierDehors = 14;
 
 bool dehors(int zone) { return zone <= dernierDehors; }
 
-// A zone's map as it is built: ground, upper and content codes per 16 x 16
-// cell, wall codes per 8 x 8 quarter.
-struct Carte {
-    int zone = 0, colonnes = 0, lignes = 0;
-    std::vector<int> sol, mur, air, contenu;
-    std::vector<char> fixe;   // cells the cell tables set: nothing is carved over them
-
-    Carte() = default;
-    Carte(int z, int c, int r)
-        : zone(z), colonnes(c), lignes(r), sol(c * r), mur(4 * c * r), air(c * r), contenu(c * r), fixe(c * r) {}
-
-    int largeur() const { return 16 * colonnes; }
-    int hauteur() const { return 16 * lignes; }
-    bool dans(int c, int r) const { return c >= 0 && c < colonnes && r >= 0 && r < lignes; }
-    int i(int c, int r) const { return c * lignes + r; }
-    int& quart(int qx, int qy) { return mur[qx * 2 * lignes + qy]; }
-    // Outside the map counts as wall.
-    int quartValue(int qx, int qy) const {
-        if (qx < 0 || qy < 0 || qx >= 2 * colonnes || qy >= 2 * lignes) return murPlein;
-        return mur[qx * 2 * lignes + qy];
-    }
-    int tuile(int x, int y) const {
-        if (x < 0 || y < 0 || !dans(x / 16, y / 16)) return 0;
-        return sol[i(x / 16, y / 16)];
-    }
-
-    void pose(int c, int r, int t, int m) {
-        if (!dans(c, r)) return;
-        sol[i(c, r)] = t;
-        for (int q = 0; q < 4; q++) quart(2 * c + q % 2, 2 * r + q / 2) = m;
-    }
-    void poseAir(int c, int r, int t) {
-        if (dans(c, r)) air[i(c, r)] = t;
-    }
-    // Floor for the hero, unless the cell tables hold the cell.
-    void creuse(int c, int r, int t) {
-        if (dans(c, r) && !fixe[i(c, r)]) pose(c, r, t, murLibre);
-    }
-    void fixePose(int c, int r, int t, int m) {
-        pose(c, r, t, m);
-        if (dans(c, r)) fixe[i(c, r)] = 1;
-    }
-    // Wall, unless the cell tables hold the cell.
-    void mure(int c, int r, int t) {
-        if (dans(c, r) && !fixe[i(c, r)]) fixePose(c, r, t, murPlein);
-    }
-};
+using chantier::Carte;
 
 // ---- the rules of the exit tables, as the game runs them --------------------
 
@@ -201,33 +155,9 @@ bool arriveeSure(const Carte& k, int x, int y) {
 
 // ---- the base layouts ---------------------------------------------------------
 
-// Open ground; in every 320 x 240 screen two trees, a pond and a ledge.
-void paysage(Carte& p) {
-    for (int c = 0; c < p.colonnes; c++)
-        for (int r = 0; r < p.lignes; r++) p.pose(c, r, herbe, murLibre);
-    for (int c0 = 0; c0 < p.colonnes; c0 += cellules::colonnesSalle) {
-        for (int r0 = 0; r0 < p.lignes; r0 += cellules::lignesSalle) {
-            for (int x : {3, 4, 15, 16}) {
-                p.pose(c0 + x, r0 + 4, tronc, murPlein);
-                p.poseAir(c0 + x, r0 + 3, feuillage);
-            }
-            for (int x = 8; x < 12; x++)
-                for (int y = 9; y < 11; y++) p.pose(c0 + x, r0 + y, eau, murEau);
-            for (int x = 14; x < 19; x++) p.pose(c0 + x, r0 + 12, corniche, murCorniche);
-        }
-    }
-    // A band two tiles deep along every edge stays open ground: the lands
-    // are crossed by their edges and arrive on the neighbour's band.
-    for (int c = 0; c < p.colonnes; c++)
-        for (int r = 0; r < p.lignes; r++)
-            if (c < 2 || r < 2 || c >= p.colonnes - 2 || r >= p.lignes - 2) {
-                p.pose(c, r, herbe, murLibre);
-                p.poseAir(c, r, 0);
-            }
-}
-
-// Each dungeon lays its own floor and walls.
+// A land lays its own ground; each dungeon its own floor and walls.
 int solDe(int zone) {
+    if (zone <= 14) return paysages::solDe(zone);
     if (const styles::Style* s = styles::style(zone)) return s->sol;
     return zone <= 43 ? solGrotte : solMaison;
 }
@@ -351,7 +281,7 @@ int solDe(int zone);
 void aLire(Carte& p, int c, int r, int t, int texte) {
     p.fixePose(c, r, t, murPlein);
     if (p.dans(c, r)) p.contenu[p.i(c, r)] = texte;
-    p.fixePose(c, r + 1, dehors(p.zone) ? herbe : solDe(p.zone), murLibre);
+    p.fixePose(c, r + 1, solDe(p.zone), murLibre);
 }
 
 // Every chest closed with its prize, as a fresh game finds it; the chest that
@@ -380,7 +310,7 @@ void posePopulation(Carte& p) {
         if (b.zone == p.zone)
             for (int c = b.c; c < b.c + b.w; c++)
                 for (int r = b.r; r < b.r + b.h; r++) p.fixePose(c, r, eau, murEau);
-    const int sol = dehors(p.zone) ? herbe : solDe(p.zone);
+    const int sol = solDe(p.zone);
     for (const population::Ligne& l : population::lignes(p.zone)) {
         switch (l.genre) {
             case Genre::contenu:
@@ -465,6 +395,8 @@ std::vector<Arrivee> arriveesVers(int zone) {
         const sorties::Arrivee a = sorties::sortieVillage(z);
         if (a.zone == zone) v.push_back({a.x, a.y});
     }
+    for (const sorties::Arrivee& a : paysages::arriveesDeChute())
+        if (a.zone == zone) v.push_back({a.x, a.y});
     return v;
 }
 
@@ -488,10 +420,10 @@ void seuils(Carte& p) {
     const sorties::Plage pl = sorties::plage(p.zone);
     for (int n = pl.debut; n < pl.fin; n++) {
         const Sortie& s = lignes[n];
-        if (s.genre != Genre::entree) continue;
+        if (s.genre != Genre::entree || paysages::porteDeMaison(s)) continue;
         for (int x : {s.cx, s.cx2}) {
             if (x < 0) continue;
-            creuseBoite(p, x, s.cy + 16, herbe);
+            creuseBoite(p, x, s.cy + 16, solDe(p.zone));
             creuseBoite(p, x, s.cy, seuil);
         }
     }
@@ -668,8 +600,12 @@ void fermeBord(Carte& k, const PointDeBord& p) {
         }
     }
     for (const auto& q : quarts) {
+        // A cell the hero could stand on shows the land's rock; decor keeps its own look.
+        const int c = q.first / 2, r = q.second / 2;
+        bool libreAvant = true;
+        for (int d = 0; d < 4; d++) libreAvant = libreAvant && k.quartValue(2 * c + d % 2, 2 * r + d / 2) == murLibre;
         k.quart(q.first, q.second) = murPlein;
-        k.sol[k.i(q.first / 2, q.second / 2)] = corniche;
+        if (libreAvant) k.sol[k.i(c, r)] = paysages::falaiseDe(k.zone);
     }
 }
 
@@ -883,7 +819,7 @@ void ouvragesDehors(Carte& p) {
             for (int dc = -1; dc <= 1; dc++)
                 for (int dr = -1; dr <= 1; dr++) {
                     if (!p.dans(k.c + dc, k.r + dr) || p.fixe[p.i(k.c + dc, k.r + dr)]) continue;
-                    p.pose(k.c + dc, k.r + dr, herbe, murLibre);
+                    p.pose(k.c + dc, k.r + dr, solDe(p.zone), murLibre);
                     p.poseAir(k.c + dc, k.r + dr, 0);
                 }
     }
@@ -894,7 +830,7 @@ void ouvragesDehors(Carte& p) {
         const int air[6] = {2018, 2001, niveau::barriereGauche, niveau::barriereDroite, 2004, 2019};
         for (int i = 0; i < 6; i++) {
             const bool poteau = i == 0 || i == 5;
-            p.fixePose(c + i, r, herbe, poteau ? murPlein : murLibre);
+            p.fixePose(c + i, r, solDe(p.zone), poteau ? murPlein : murLibre);
             p.poseAir(c + i, r, air[i]);
             if (!poteau) p.quart(2 * (c + i), 2 * r) = p.quart(2 * (c + i) + 1, 2 * r) = murPlein;
         }
@@ -921,6 +857,10 @@ void obstaclesDesObjets(Carte& p) {
                         p.fixePose(c, r, c == o.c0 ? bordGelableG : c == o.c1 ? bordGelableD : eauGelable, murBas);
                         break;
                     case obstacles::Genre::glace: p.fixePose(c, r, glace, murGlace); break;
+                    case obstacles::Genre::tapisHaut: p.fixePose(c, r, tapisHaut, murLibre); break;
+                    case obstacles::Genre::tapisBas: p.fixePose(c, r, tapisHaut + 4, murLibre); break;
+                    case obstacles::Genre::tapisGauche: p.fixePose(c, r, tapisHaut + 8, murLibre); break;
+                    case obstacles::Genre::tapisDroite: p.fixePose(c, r, tapisHaut + 12, murLibre); break;
                     case obstacles::Genre::trou: break;
                 }
                 p.poseAir(c, r, 0);
@@ -956,6 +896,16 @@ void habille(Carte& p, const styles::Style& s) {
         for (int r = 0; r < p.lignes; r++)
             if (p.sol[p.i(c, r)] == s.sol && !remis[p.i(c, r)] && (mur(c - 1, r) || mur(c + 1, r) || mur(c, r - 1) || mur(c, r + 1)))
                 p.sol[p.i(c, r)] = s.bordure;
+    // A part of the zone with a look of its own takes its own four tiles.
+    for (int c = 0; c < p.colonnes; c++) {
+        const styles::Style* e = styles::styleEn(p.zone, 16 * c);
+        if (!e || e == &s) continue;
+        for (int r = 0; r < p.lignes; r++) {
+            int& t = p.sol[p.i(c, r)];
+            if (remis[p.i(c, r)]) continue;
+            t = t == s.sol ? e->sol : t == s.bordure ? e->bordure : t == s.mur ? e->mur : t == s.face ? e->face : t;
+        }
+    }
 }
 
 // ---- the whole world ----------------------------------------------------------
@@ -963,7 +913,7 @@ void habille(Carte& p, const styles::Style& s) {
 Carte construit(int zone) {
     const cellules::Taille t = cellules::tailleZone(zone);
     Carte p(zone, t.largeur / 16, t.hauteur / 16);
-    if (dehors(zone)) paysage(p);
+    if (dehors(zone)) paysages::fond(p);
     else salles(p);
     cellulesFixes(p);
     if (zone >= 15 && zone <= 28) {
@@ -983,10 +933,11 @@ Carte construit(int zone) {
         portesDeSortie(p);
     }
     for (const Arrivee& a : arriveesVers(zone)) {
-        creuseBoite(p, a.x, a.y, dehors(zone) ? herbe : solDe(zone));
+        creuseBoite(p, a.x, a.y, solDe(zone));
         if (!dehors(zone)) porteDArrivee(p, a);
     }
-    if (!dehors(zone)) escaliers(p);
+    if (dehors(zone)) paysages::relie(p);
+    else escaliers(p);
     for (const dehors::Trait& t : dehors::cloisons(zone)) pose(p, t);
     if (const styles::Style* s = styles::style(zone)) habille(p, *s);
     return p;

@@ -1,6 +1,7 @@
 #include "Dehors.h"
 
 #include "Cellules.h"
+#include "Paysages.h"
 #include "Sorties.h"
 #include "Styles.h"
 #include "level/Fissures.h"
@@ -13,14 +14,14 @@ namespace {
 using sorties::Genre;
 using sorties::Sortie;
 
-const int falaise = 205;      // a cliff of the lands
 const int murGrotte = 201;
 const int plein = 1;
 const int libre = 0;
 
 int solDe(int zone) {
+    if (zone <= 14) return paysages::solDe(zone);
     if (const styles::Style* s = styles::style(zone)) return s->sol;
-    return zone <= 14 ? 2 : zone <= 43 ? 41 : 42;
+    return zone <= 43 ? 41 : 42;
 }
 
 void bloc(std::vector<Trait>& v, int c0, int r0, int c1, int r1, int sol) {
@@ -32,6 +33,7 @@ void bloc(std::vector<Trait>& v, int c0, int r0, int c1, int r1, int sol) {
 // lower row is the rock, so the door is reached only through the gap the
 // blast opens; a rock face round it, and the ground below it stays free.
 void rochers(std::vector<Trait>& v, int zone) {
+    const int falaise = paysages::falaiseDe(zone);
     for (const niveau::Ouvrage& o : niveau::rochers()) {
         if (o.zone != zone) continue;
         const int c = o.passage.c, r = o.passage.r;
@@ -58,6 +60,7 @@ bool bordMene(int zone, int cote, int x, int y) {
 
 // Edges no row leads on from are walled along their outermost cells.
 void bordsSansSuite(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
+    const int falaise = paysages::falaiseDe(zone);
     const int w = 16 * colonnes, h = 16 * lignes;
     for (int c = 0; c < colonnes; c++) {
         bool nord = false, sud = false;
@@ -83,6 +86,7 @@ void bordsSansSuite(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
 
 // The story's gates drawn in the lands.
 void passes(std::vector<Trait>& v, int zone, int colonnes, int lignes) {
+    const int falaise = paysages::falaiseDe(zone);
     switch (zone) {
         case 1:
             // Until Tibbo gives the map the forest is left only by its north
@@ -145,7 +149,7 @@ std::vector<Trait> ouvrages(int zone, int colonnes, int lignes) {
     }
     for (const niveau::Panneau& p : niveau::panneaux(zone)) {
         // A sign the room reset puts back stands as the reset writes it.
-        int tuile = niveau::tuilePanneau, mur = plein;
+        int tuile = p.tuile, mur = plein;
         for (const cellules::Remise& e : cellules::remises(zone))
             if (e.x / 16 == p.ou.c && e.y / 16 == p.ou.r) tuile = e.tuile, mur = e.mur;
         v.push_back({p.ou.c, p.ou.r, tuile, mur, p.texte});

@@ -20,6 +20,10 @@ const std::vector<Obstacle>& table() {
         // Ilvara Temple: a pit in the upper floor's area by its stairs down
         // drops the hero into the middle of the entrance hall below.
         {22, Genre::trou, 48, 80, 49, 81},
+        // Teyl Temple: the room below its star holes, whose torches open the
+        // way to the boss door, is reached by this pit a floor above (and left
+        // by its stairs up).
+        {23, Genre::trou, 87, 66, 88, 67},
         // Ossith Temple: ice over the entrance room's floor, and the room past
         // the boss door, beside the ice rod's chest, cut by a channel of
         // freezing water between that door and the master's.
@@ -40,6 +44,12 @@ const std::vector<Obstacle>& table() {
         {25, Genre::trou, 38, 100, 39, 101},    // its pit, over floor -1's free middle
         {25, Genre::trou, 104, 115, 105, 116},  // floor -1, room (5, 7)
         {25, Genre::trou, 192, 111, 193, 112},  // floor -2, room (9, 7): no floor below
+        // Wenmar Temple's conveyors, the only ones that run: a loop in the
+        // entrance area's lower half, east of the way in.
+        {25, Genre::tapisDroite, 44, 110, 49, 110},
+        {25, Genre::tapisBas, 50, 110, 50, 113},
+        {25, Genre::tapisGauche, 45, 114, 50, 114},
+        {25, Genre::tapisHaut, 44, 111, 44, 114},
         // The Destiny Tower: a pit in the top floor's stairs room drops the
         // hero into the middle floor's stairs room, beside its stairs.
         {28, Genre::trou, 12, 9, 13, 10},

@@ -112,7 +112,9 @@ char marque(const Plan& p, const Frontiere& f) {
 
 const donjons::Plan* etage(int zone, int i, int j) {
     for (const donjons::Plan& e : donjons::plans())
-        if (e.zone == zone && i >= e.c0 && i < e.c0 + e.colonnes && j >= e.r0 && j < e.r0 + e.lignes) return &e;
+        if (e.zone == zone && i >= e.c0Dessin() && i < e.c0Dessin() + e.colonnes && j >= e.r0Dessin() &&
+            j < e.r0Dessin() + e.lignes)
+            return &e;
     // Zones 25 and 28 give each floor a block of rooms, and the page may
     // leave rooms of a block out (zone 25's arena and the rooms round it):
     // they stand on the block's floor all the same.

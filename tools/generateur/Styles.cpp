@@ -10,7 +10,8 @@ const int premierSol = 4170, premiereBordure = 4184, premierMur = 4250, premiere
 
 Style ligne(int zone, int haut, int cote, Motif m, Teinte s, Appareil a, Teinte w) {
     const int k = zone - 15;
-    return {zone, k == 0 ? 40 : premierSol + k, premiereBordure + k, premierMur + k, premiereFace + k, haut, cote, m, s, a, w};
+    return {zone, 0, k == 0 ? 40 : premierSol + k, premiereBordure + k, premierMur + k, premiereFace + k, haut, cote,
+            m, s, a, w};
 }
 
 }  // namespace
@@ -33,14 +34,29 @@ const std::vector<Style>& styles() {
         ligne(26, 3550, 3558, M::dalles, {162, 164, 150}, A::blocs, {28, 40, 34}),      // Yorrun: ash and the dead
         ligne(27, 3814, 3822, M::carreaux, {122, 190, 132}, A::blocs, {24, 62, 40}),    // the Secret Temple
         ligne(28, 3945, 3953, M::pavage, {190, 138, 148}, A::blocs, {38, 20, 30}),      // the Destiny Tower
+        // Yorrun Temple's Dead World, the two easternmost columns of rooms.
+        {26, 4480, 4198, 4199, 4278, 4279, 3550, 3558, M::dalles, {172, 150, 182}, A::roche, {50, 18, 32}},
     };
     return t;
 }
 
 const Style* style(int zone) {
     for (const Style& s : styles())
-        if (s.zone == zone) return &s;
+        if (s.zone == zone && s.x0 == 0) return &s;
     return nullptr;
+}
+
+const Style* styleEn(int zone, int x) {
+    const Style* r = nullptr;
+    for (const Style& s : styles())
+        if (s.zone == zone && s.x0 <= x && (!r || s.x0 > r->x0)) r = &s;
+    return r;
+}
+
+bool estSol(int zone, int t) {
+    for (const Style& s : styles())
+        if (s.zone == zone && (t == s.sol || t == s.bordure)) return true;
+    return false;
 }
 
 const Style* styleDeTuile(int n) {

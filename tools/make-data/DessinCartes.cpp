@@ -48,8 +48,7 @@ Sorte lireSorte(int zone, int tuile, const int q[4]) {
     if (corniche) return Sorte::corniche;
     if (!libre) return Sorte::mur;
     if (zone <= 14) return tuile == seuil ? Sorte::seuil : Sorte::sol;
-    const styles::Style* s = styles::style(zone);
-    return s && (tuile == s->sol || tuile == s->bordure) ? Sorte::sol : Sorte::detail;
+    return styles::estSol(zone, tuile) ? Sorte::sol : Sorte::detail;
 }
 
 const Grille& grille(int zone) {
@@ -113,7 +112,7 @@ void plan(Toile& t, const donjons::Plan& p) {
         for (int j = 0; j < p.lignes; j++)
             for (int u = 0; u < k; u++)
                 for (int v = 0; v < k; v++) {
-                    const int c = (p.c0 + i) * tc + u * tc / k, r = (p.r0 + j) * tl + v * tl / k;
+                    const int c = (p.c0Dessin() + i) * tc + u * tc / k, r = (p.r0Dessin() + j) * tl + v * tl / k;
                     t.point(k * i + u, k * j + v, couleurDedans(g.sorte(c, r)));
                 }
 }

@@ -99,7 +99,7 @@ public:
         }
         switch (tuile::genre(n_)) {
         case Genre::Sol: sol(tuile::aspectSol(n_)); break;
-        case Genre::Mur: mur(tuile::aspectMur(n_)); break;
+        case Genre::Mur: case Genre::Decor: mur(tuile::aspectMur(n_)); break;
         case Genre::Eau: eau(tuile::aspectEau(n_)); break;
         case Genre::Arbre: arbre(); break;
         case Genre::Trou: n_ == tuile::trouBuisson ? trouBuisson() : trou(); break;
@@ -123,6 +123,10 @@ public:
         case Genre::Passage: passage(); break;
         case Genre::Linteau: linteau(); break;
         case Genre::Ouverture: ouverture(); break;
+        case Genre::PorteMaison: porteMaison(); break;
+        case Genre::Piege: piege(); break;
+        case Genre::Scelle: scelle(); break;
+        case Genre::Pancarte: pancarteFixe(); break;
         }
         signer();
     }
@@ -294,6 +298,36 @@ private:
             }
             break;
         }
+        case tuile::Sol::Fane: {
+            // Withered grass over dark earth.
+            const Couleur c = rgb(136, 128, 92);
+            fond(c);
+            for (int k = 0; k < 5; ++k) {
+                const int x = 1 + hasard(13), y = 2 + hasard(12);
+                pt(x, y, eclaircir(c, 30)), pt(x + 1, y - 1, eclaircir(c, 22)), pt(x + 2, y, eclaircir(c, -26));
+            }
+            for (int k = 0; k < 3; ++k) pt(hasard(16), hasard(16), rgb(96, 88, 72));
+            break;
+        }
+        case tuile::Sol::Boue: {
+            const Couleur c = rgb(146, 130, 92);
+            fond(c);
+            const int x = hasard(8), y = hasard(8);
+            ovale(x, y, 7, 4, rgb(122, 136, 112));
+            pt(x + 2, y + 1, rgb(120, 140, 120));
+            for (int k = 0; k < 4; ++k) pt(hasard(16), hasard(16), eclaircir(c, -20));
+            break;
+        }
+        case tuile::Sol::Rocaille: {
+            const Couleur c = rgb(146, 136, 122);
+            fond(c);
+            for (int k = 0; k < 4; ++k) {
+                const int x = hasard(13), y = hasard(13);
+                rect(x, y, 3, 2, eclaircir(c, 22));
+                rect(x, y + 2, 3, 1, eclaircir(c, -38));
+            }
+            break;
+        }
         case tuile::Sol::Pavage: pavageEn(rgb(176, 174, 168)); break;
         }
     }
@@ -385,6 +419,92 @@ private:
         case tuile::Mur::Pierre: blocs(pierres[f_]); break;
         case tuile::Mur::Roche: roche(rgb(72, 60, 50)); break;
         case tuile::Mur::Maison: rondins(rgb(88, 58, 38)); break;
+        case tuile::Mur::Toit: {
+            // Shingles in rows; the roof's left and right tiles are its eaves.
+            static const Couleur teintes[3] = {{172, 62, 48}, {78, 94, 128}, {74, 52, 84}};
+            const int k = n_ - tuile::toitRouge, bout = k % 3;
+            const Couleur c = teintes[k / 3];
+            fond(c);
+            for (int r = 0; r < 4; ++r) {
+                rect(0, 4 * r + 3, 16, 1, eclaircir(c, -40));
+                for (int x = (r % 2) * 4; x < 16; x += 8) rect(x, 4 * r, 1, 3, eclaircir(c, -24));
+                rect(0, 4 * r, 16, 1, eclaircir(c, 24));
+            }
+            if (bout == 0) rect(0, 0, 2, 16, eclaircir(c, -60));
+            if (bout == 2) rect(14, 0, 2, 16, eclaircir(c, -60));
+            break;
+        }
+        case tuile::Mur::Porche: {
+            // A temple's doorway: a dark arch in dressed stone, the two tiles one arch.
+            blocs(rgb(150, 146, 138));
+            const int d = n_ - tuile::porche;
+            for (int j = 0; j < 16; ++j)
+                for (int i = 0; i < 16; ++i) {
+                    const double u = (i + 16 * d + 0.5 - 16) / 12.0, v = (j + 0.5 - 16) / 13.0;
+                    if (u * u + v * v <= 1 || (std::fabs(u) <= 1 && j >= 14)) pt(i, j, (u * u + v * v > 0.82) ? trait : rgb(18, 14, 20));
+                }
+            break;
+        }
+        case tuile::Mur::Facade: {
+            // Plaster between beams, and a window.
+            fond(rgb(222, 204, 164));
+            rect(0, 0, 16, 2, rgb(110, 70, 40));
+            rect(0, 14, 16, 2, rgb(110, 70, 40));
+            rect(0, 0, 2, 16, rgb(110, 70, 40));
+            rect(4, 4, 8, 7, trait);
+            rect(5, 5, 6, 5, rgb(110, 160, 200));
+            rect(7, 5, 1, 5, trait), rect(5, 7, 6, 1, trait);
+            break;
+        }
+        case tuile::Mur::Dune: {
+            // A ridge of sand: its lit crest and its flank in shadow.
+            sol(tuile::Sol::Sable);
+            const Couleur c = rgb(214, 186, 120);
+            for (int x = 0; x < 16; ++x) {
+                const int h = 5 + ((x + (n_ == tuile::dune ? 0 : 8)) % 16 < 8 ? x % 8 : 8 - x % 8) / 2;
+                rect(x, h, 1, 16 - h, c);
+                pt(x, h, rgb(244, 226, 170));
+                rect(x, 13, 1, 3, eclaircir(c, -30));
+            }
+            break;
+        }
+        case tuile::Mur::Tombe: {
+            sol(tuile::Sol::Fane);
+            const Couleur c = rgb(132, 132, 140);
+            ombrePortee(3, 15, 10);
+            ovale(3, 1, 10, 8, trait);
+            rect(3, 5, 10, 10, trait);
+            ovale(4, 2, 8, 6, c);
+            rect(4, 5, 8, 9, c);
+            rect(7, 4, 2, 7, eclaircir(c, -40)), rect(5, 6, 6, 2, eclaircir(c, -40));
+            break;
+        }
+        case tuile::Mur::Cloture: {
+            gazon(herbe);
+            const Couleur bois = rgb(150, 104, 58);
+            rect(0, 5, 16, 2, bois), rect(0, 10, 16, 2, bois);
+            rect(0, 7, 16, 1, eclaircir(bois, -50)), rect(0, 12, 16, 1, eclaircir(bois, -50));
+            for (int x : {2, 12}) rect(x, 2, 3, 13, trait), rect(x + 1, 3, 1, 11, bois);
+            break;
+        }
+        case tuile::Mur::Souche: {
+            sol(tuile::Sol::Fane);
+            ombrePortee(2, 15, 12);
+            ovale(2, 5, 12, 10, trait);
+            ovale(3, 6, 10, 8, rgb(100, 74, 50));
+            ovale(5, 7, 6, 4, rgb(150, 120, 84));
+            pt(8, 9, rgb(100, 74, 50));
+            break;
+        }
+        case tuile::Mur::Roseaux: {
+            sol(tuile::Sol::Boue);
+            for (int k = 0; k < 6; ++k) {
+                const int x = 1 + 2 * k + hasard(2), h = 6 + hasard(6);
+                rect(x, 16 - h, 1, h, rgb(92, 128, 58));
+                rect(x, 16 - h, 1, 3, rgb(120, 84, 46));
+            }
+            break;
+        }
         case tuile::Mur::Corniche: {
             // A ledge seen from above: the grass lip, then the rock face dropping away.
             gazon(herbe);
@@ -470,8 +590,16 @@ private:
     void arbre() {
         const bool cime = tuile::cime(n_);
         const int decalage = cime ? 0 : 16;
-        gazon(herbe);
         const tuile::Arbre sorte = tuile::aspectArbre(n_);
+        // The crown is drawn over the ground above the foot, which shows through.
+        if (cime) t_.effacer(x0_, y0_, 16, 16);
+        else if (sorte == tuile::Arbre::Palmier) sol(tuile::Sol::Sable);
+        else if (sorte == tuile::Arbre::Mort) sol(tuile::Sol::Fane);
+        else gazon(herbe);
+        if (sorte == tuile::Arbre::Mort) {
+            arbreMort(decalage);
+            return;
+        }
         const Couleur feuille = sorte == tuile::Arbre::Pin ? rgb(36, 112, 64) : rgb(48, 134, 50);
         const Couleur ombre = eclaircir(feuille, -34), lumiere = eclaircir(feuille, 40);
         const Couleur tronc = rgb(110, 72, 40);
@@ -479,7 +607,7 @@ private:
             if (j >= decalage && j < decalage + 16) pt(x, j - decalage, c);
         };
         // Shadow on the ground, trunk, then the leaves.
-        for (int x = 2; x < 14; ++x) p(x, 30, eclaircir(herbe, -40)), p(x + 1, 31, eclaircir(herbe, -30));
+        for (int x = 2; x < 14 && !cime; ++x) p(x, 30, eclaircir(lire(x, 14), -40)), p(x + 1, 31, eclaircir(lire(x, 15), -30));
         const int haut = sorte == tuile::Arbre::Palmier ? 8 : 20;
         for (int j = haut; j < 30; ++j) {
             const int x = sorte == tuile::Arbre::Palmier ? 7 + (30 - j) / 6 : 6;
@@ -504,6 +632,7 @@ private:
                     v = dy / 8;
                     break;
                 }
+                case tuile::Arbre::Mort: break;
                 }
                 if (!dedans) continue;
                 Couleur c = feuille;
@@ -511,6 +640,22 @@ private:
                 else if (v < -0.55 && u < 0.1) c = lumiere;
                 if (((x * 7 + j * 5 + n_) % 11) == 0) c = eclaircir(c, -20);
                 p(x, j, c);
+            }
+    }
+
+    // A dead tree: a grey trunk and bare forking branches, j the row of its 16 x 32 picture.
+    void arbreMort(int decalage) {
+        const Couleur bois = rgb(96, 84, 76), clair = rgb(136, 124, 112);
+        auto p = [&](int x, int j, Couleur c) {
+            if (j >= decalage && j < decalage + 16 && x >= 0 && x < 16) pt(x, j - decalage, c);
+        };
+        for (int x = 3; x < 13 && decalage; ++x) p(x, 30, eclaircir(lire(x, 14), -40));
+        for (int j = 10; j < 30; ++j) p(6, j, trait), p(7, j, bois), p(8, j, clair), p(9, j, trait);
+        const int branches[][4] = {{7, 14, -5, -8}, {8, 12, 5, -9}, {7, 20, -4, -5}, {8, 18, 5, -4}, {7, 10, 0, -9}};
+        for (const auto& b : branches)
+            for (int s = 0; s <= 8; ++s) {
+                const int x = b[0] + b[2] * s / 8, j = b[1] + b[3] * s / 8;
+                p(x, j, bois), p(x + 1, j, trait);
             }
     }
 
@@ -934,6 +1079,107 @@ private:
             }
         }
         for (int s = 0; s < 5; ++s) pt(7 + s, 9 - s / 2, fente), pt(7 + s, 10 - s / 2, eclat);
+    }
+
+    // ---- the lands' named tiles ---------------------------------------------------
+
+    // A house door in its front wall, the left and right halves one door; open, a dark way in.
+    void porteMaison() {
+        int sorte = 0, moitie = 0;
+        const bool ouverte = tuile::estPorteMaison(n_, true);
+        for (int k = 0; k < 3; ++k)
+            for (int h = 0; h < 2; ++h)
+                if ((ouverte ? tuile::portesOuvertes : tuile::portesMaison)[k][h] == n_) sorte = k, moitie = h;
+        static const Couleur murs[3] = {{222, 204, 164}, {150, 146, 138}, {92, 78, 96}};
+        static const Couleur bois[3] = {{132, 78, 38}, {60, 96, 72}, {70, 62, 66}};
+        fond(murs[sorte]);
+        rect(0, 0, 16, 2, eclaircir(murs[sorte], -60));
+        const int x0 = moitie ? -4 : 4;  // the door spans x 4..27 of the two halves
+        for (int j = 3; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                const int X = i - x0;
+                if (X < 0 || X > 23) continue;
+                const bool bord = X == 0 || X == 23 || j == 3;
+                Couleur c = ouverte ? rgb(16, 12, 14) : bois[sorte];
+                if (!ouverte && (X == 11 || X == 12)) c = eclaircir(bois[sorte], -40);
+                if (!ouverte && sorte == 2 && (j == 6 || j == 12)) c = rgb(120, 120, 130);
+                pt(i, j, bord ? trait : c);
+            }
+        if (!ouverte) {
+            const int bouton = moitie ? 3 : 12;
+            rect(bouton, 9, 2, 2, or_);
+        }
+    }
+
+    void piege() {
+        if (n_ == tuile::ronces) {
+            // Thorny brambles over withered ground.
+            sol(tuile::Sol::Fane);
+            const Couleur tige = rgb(84, 40, 44), epine = rgb(220, 200, 180);
+            for (int k = 0; k < 3; ++k) {
+                const int y = 3 + 5 * k;
+                for (int x = 0; x < 16; ++x) pt(x, y + (x / 3 + k) % 2, tige);
+                for (int x = 1 + k; x < 16; x += 4) pt(x, y - 1, epine), pt(x + 1, y + 2, epine);
+            }
+            return;
+        }
+        // Iron spikes set in stone.
+        sol(tuile::Sol::Rocaille);
+        for (int k = 0; k < 4; ++k) {
+            const int x = 1 + 4 * (k % 2) + 7 * (k / 2) - (k / 2), y = 2 + 7 * (k % 2);
+            for (int i = 0; i < 4; ++i) rect(x + i, y + 5 - i, 6 - 2 * i, 1, i == 3 ? couleur::blanc : rgb(150, 150, 160));
+            rect(x, y + 6, 6, 1, trait);
+        }
+    }
+
+    // The fixture: a carved stone seal across two tiles in a rock face; broken, its rubble.
+    void scelle() {
+        const bool brise = n_ == tuile::scelleBrise || n_ == tuile::scelleBrise + 1;
+        const int moitie = (n_ - (brise ? tuile::scelleBrise : tuile::scelle)) % 2;
+        if (brise) {
+            sol(tuile::Sol::Rocaille);
+            for (int k = 0; k < 4; ++k) {
+                const int x = hasard(12), y = hasard(12);
+                ovale(x, y, 4, 3, rgb(110, 100, 120));
+                pt(x + 1, y, rgb(170, 160, 180));
+            }
+            return;
+        }
+        mur(tuile::Mur::Roche);
+        const Couleur pierre = rgb(150, 146, 160), rune = rgb(176, 90, 220);
+        for (int j = 1; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                const int X = i + 16 * moitie;
+                if (X < 2 || X > 29) continue;
+                pt(i, j, (X == 2 || X == 29 || j == 1 || j == 15) ? trait : pierre);
+            }
+        // Half a ring of runes on each tile.
+        for (int a = 0; a < 12; ++a) {
+            const double t = (a * 15 + (moitie ? -90 : 90)) * M_PI / 180;
+            pt((moitie ? 0 : 16) + (int)std::lround(6 * std::cos(t)) - (moitie ? 0 : 0), 8 + (int)std::lround(5 * std::sin(t)), rune);
+        }
+        rect(moitie ? 0 : 14, 6, 2, 5, rune);
+    }
+
+    void pancarteFixe() {
+        if (n_ == tuile::panneauEau || n_ == tuile::panneauEau + 1) {
+            eau(tuile::Eau::Basse);
+            pancarte(false);
+            return;
+        }
+        if (n_ == tuile::comptoir) {
+            // A counter of boards with a price board on it.
+            sol(tuile::Sol::Planches);
+            rect(0, 6, 16, 10, trait);
+            rect(0, 7, 16, 8, rgb(150, 98, 52));
+            rect(0, 7, 16, 1, rgb(196, 146, 90));
+            rect(4, 1, 8, 6, trait), rect(5, 2, 6, 4, rgb(236, 220, 170));
+            rect(6, 3, 4, 1, trait);
+            return;
+        }
+        // A stone tablet.
+        sol(n_ == tuile::stele ? tuile::Sol::Sable : tuile::Sol::Rocaille);
+        pancarte(true);
     }
 };
 

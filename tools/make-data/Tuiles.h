@@ -64,13 +64,18 @@ enum class Genre {
     Passage,      // the floor of an opened doorway
     Linteau,      // upper tile over an opened doorway: a lintel, see-through below it
     Ouverture,    // a cave mouth opened in a cliff
+    PorteMaison,  // a house door, shut or open
+    Piege,        // a floor that hurts: thorns, spikes
+    Scelle,       // the outdoor wall fixture the first melody breaks, whole or broken
+    Pancarte,     // a sign that stays put: in water, on a counter, a stone tablet
+    Decor,        // the lands' scenery that blocks the way: roofs, house fronts, dunes, graves, fences
 };
 
 // Looks inside the floor, wall, water and tree rows.
-enum class Sol { Herbe, Fleurs, Dalles, Terre, Planches, Tapis, Sable, Chemin, Pavage };
-enum class Mur { Pierre, Roche, Maison, Corniche };
+enum class Sol { Herbe, Fleurs, Dalles, Terre, Planches, Tapis, Sable, Chemin, Pavage, Fane, Boue, Rocaille };
+enum class Mur { Pierre, Roche, Maison, Corniche, Porche, Toit, Facade, Dune, Tombe, Cloture, Souche, Roseaux };
 enum class Eau { Profonde, Basse };
-enum class Arbre { Rond, Pin, Palmier };
+enum class Arbre { Rond, Pin, Palmier, Mort };
 
 // One plain tile of each row kind, for placing by hand.
 constexpr int sol = 0;
@@ -115,6 +120,55 @@ constexpr int tapisGauche = 3408;
 constexpr int tapisDroite = 3412;
 constexpr int socleTeleporteur = 3416;
 constexpr int teleporteur = 3417;
+
+// ---- the lands' looks ---------------------------------------------------------------------
+// Floors of sheet 0 row 0: 2..9 grass, 10..14 withered grass, 15..19 mud, 20..24 stony ground.
+constexpr int herbe = 2;
+constexpr int herbeFanee = 10;
+constexpr int boue = 15;
+constexpr int rocaille = 20;
+constexpr int sable = 80;
+constexpr int chemin = 120;
+constexpr int pavage = 162;
+constexpr int planches = 50;          // a bridge's boards
+constexpr int eauProfonde = 430;      // deep water no rule freezes, animated through 432
+constexpr int eauBasse = 500;         // shallow water, 500..539
+// Trees: the foot, its crown the tile after; 640..679 dead trees.
+constexpr int arbreRond = 620;
+constexpr int arbreMort = 640;
+constexpr int pin = 690;
+constexpr int palmier = 770;
+constexpr int roche = 204;            // a rock face
+constexpr int pierreTaillee = 203;    // dressed stone: city walls, temple fronts
+constexpr int rondins = 202;          // a log wall
+constexpr int porche = 306;           // 306, 307: a temple's doorway in its front
+constexpr int seuil = 41;             // the dark floor of an entrance
+// Roofs, left, middle and right: red, slate, dark.
+constexpr int toitRouge = 310;
+constexpr int toitArdoise = 313;
+constexpr int toitSombre = 316;
+constexpr int facade = 319;           // a house's front wall with its window
+constexpr int dune = 321;             // 321, 322
+constexpr int tombe = 323;
+constexpr int cloture = 324;
+constexpr int souche = 325;
+constexpr int roseaux = 326;
+// The three kinds of house door, shut then open; the rules open both halves.
+constexpr int portesMaison[3][2] = {{610, 611}, {705, 706}, {1054, 1055}};
+constexpr int portesOuvertes[3][2] = {{602, 603}, {711, 712}, {1066, 1066}};
+constexpr int ronces = 830;           // floor hazards
+constexpr int pointes = 1009;
+constexpr int scelle = 160;           // 160, 161 the fixture; 158, 159 once broken
+constexpr int scelleBrise = 158;
+constexpr int panneauEau = 560;       // 560, 561 signs standing in water
+constexpr int comptoir = 4093;        // a counter's board, read like a sign
+constexpr int stele = 4095;           // 4095, 4097 stone tablets
+
+inline bool estPorteMaison(int n, bool ouverte) {
+    for (const auto& p : ouverte ? portesOuvertes : portesMaison)
+        if (n == p[0] || n == p[1]) return true;
+    return false;
+}
 
 // Door tiles: the left half (or the left-wall door); the right half is the next tile.
 constexpr int portesBoss[] = {1248, 1468, 1601, 1822, 1985, 2428, 2622, 2880, 3079, 3251, 3548, 3836, 3967};
@@ -264,7 +318,13 @@ constexpr bool dans(const int (&t)[N], int n, int pas) {
 }  // namespace detail
 
 inline Genre genre(int n) {
+    if (estPorteMaison(n, false) || estPorteMaison(n, true)) return Genre::PorteMaison;
     switch (n) {
+    case ronces: case pointes: return Genre::Piege;
+    case scelle: case scelle + 1: case scelleBrise: case scelleBrise + 1: return Genre::Scelle;
+    case panneauEau: case panneauEau + 1: case comptoir: case stele: case stele + 2: return Genre::Pancarte;
+    case porche: case porche + 1: case facade: case dune: case dune + 1: case tombe: case cloture: case souche:
+    case roseaux: return Genre::Decor;
     case trouBuisson: case 194: return Genre::Trou;
     case buisson: case 48: case 385: return Genre::Buisson;
     case glace: case 980: case 981: return Genre::Glace;
@@ -278,6 +338,7 @@ inline Genre genre(int n) {
     case 534: case 535: case 536: case 537: case 792: case 793: return Genre::Ouverture;
     default: break;
     }
+    if (n >= toitRouge && n < facade) return Genre::Decor;
     if (estEscalier(n, true) || estEscalier(n, false)) return Genre::Escalier;
     if (n >= pot && n <= 39) return Genre::Soulevable;
     if (n >= 2310 && n <= 2313) return Genre::Piquet;
@@ -305,6 +366,9 @@ inline Genre genre(int n) {
 inline Sol aspectSol(int n) {
     const int m = n % 1000;
     if (m == 1 || m == 128 || m == 129) return Sol::Fleurs;
+    if (n >= herbeFanee && n < boue) return Sol::Fane;
+    if (n >= boue && n < rocaille) return Sol::Boue;
+    if (n >= rocaille && n < rocaille + 5) return Sol::Rocaille;
     if (m < 40) return Sol::Herbe;
     if (m < 80) {
         // 40 to 47 are also the ground a lifted pot, stone or sign leaves: 40 to 42 the
@@ -320,6 +384,17 @@ inline Sol aspectSol(int n) {
 
 inline Mur aspectMur(int n) {
     if (n % 1000 == corniche) return Mur::Corniche;
+    if (n >= toitRouge && n < facade) return Mur::Toit;
+    switch (n) {
+    case porche: case porche + 1: return Mur::Porche;
+    case facade: return Mur::Facade;
+    case dune: case dune + 1: return Mur::Dune;
+    case tombe: return Mur::Tombe;
+    case cloture: return Mur::Cloture;
+    case souche: return Mur::Souche;
+    case roseaux: return Mur::Roseaux;
+    default: break;
+    }
     static const Mur styles[3] = {Mur::Pierre, Mur::Roche, Mur::Maison};
     return styles[(n % 1000 - 200) % 3];
 }
@@ -328,6 +403,7 @@ inline Eau aspectEau(int n) { return n % 1000 < 480 ? Eau::Profonde : Eau::Basse
 
 inline Arbre aspectArbre(int n) {
     const int m = n % 1000;
+    if (m >= arbreMort && m < 680) return Arbre::Mort;
     return m < 680 ? Arbre::Rond : m < 760 ? Arbre::Pin : Arbre::Palmier;
 }
 

@@ -48,7 +48,7 @@ struct Options {
     std::multimap<int, std::string> captures;
     std::string dump;
     std::multimap<int, std::string> etats;   // dumps taken on the way
-    std::string trace;   // one line a frame: frame, zone, hero x and y, screen mode
+    std::string trace;   // one line a frame: frame, zone, hero x, y and life, screen mode
     std::vector<std::array<int, 3>> ennemis;   // placed once the game has started
 };
 
@@ -309,7 +309,8 @@ int main(int argc, char** argv) {
         if (trace.is_open()) {
             Joueur* h = p.jeu->getJoueur();
             trace << frame << ' ' << p.jeu->getZone() << ' ' << (h ? h->getX() : -1) << ' ' << (h ? h->getY() : -1)
-                  << ' ' << p.keyboard->getMode() << '\n';
+                  << ' ' << p.keyboard->getMode() << ' ' << (h ? h->getVie() : -1);
+            trace << '\n';
         }
         auto captures = o.captures.equal_range(frame);
         for (auto it = captures.first; it != captures.second; ++it)

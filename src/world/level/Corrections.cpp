@@ -27,8 +27,8 @@ const Reouverture tableReouvertures[] = {
     {10, 7, 1, Marque::aucune},
     {14, 8, 1, Marque::aucune},
     {14, 9, 1, Marque::aucune},
-    // No rule of play opens the wall fixture of zone 14: its anchor is here.
-    {14, 10, 4, Marque::aucune, {94, 36, passageFissureH}},
+    // The melody finds the wall fixture of zone 14 by its tiles; the reload needs its anchor.
+    {scelle.zone, scelle.drapeau, scelle.passage.type, Marque::aucune, scelle.passage},
     // Zone 15
     {15, 0, 0, Marque::aucune}, {15, 1, 1, Marque::aucune}, {15, 2, 0, Marque::aucune},
     {15, 3, 1, Marque::aucune}, {15, 4, 1, Marque::aucune}, {15, 5, 0, Marque::S},

@@ -25,8 +25,8 @@ const Donjon* donjon(int zone) {
 }
 
 const std::vector<Plan>& plans() {
-    // Zone 26's lower floors show their plan alone (no cover, no head), so
-    // their first room only says which rooms make-data draws.
+    // Zone 26's lower floors show their plan alone (no cover, no head), from
+    // the first room (0, 0) of the page's rows; make-data draws their own rooms.
     static const std::vector<Plan> t = {
         {15, 0, 160, 96, 0, 0, 5, 4, true},    {15, -1, 160, 96, 5, 0, 5, 4, true},
         {16, 0, 160, 80, 0, 0, 5, 7, true},    {16, -1, 160, 96, 5, 1, 5, 6, true},
@@ -50,8 +50,8 @@ const std::vector<Plan>& plans() {
         {25, 2, 176, 96, 0, 0, 4, 4, true},    {25, 1, 176, 96, 4, 0, 4, 4, true},
         {25, 0, 176, 96, 0, 4, 4, 4, true},    {25, -1, 176, 96, 4, 4, 4, 4, true},
         {25, -2, 176, 96, 8, 4, 4, 4, true},
-        {26, 0, 144, 80, 0, 0, 7, 7, true},    {26, -1, 192, 112, 7, 0, 7, 7, false},
-        {26, -2, 192, 112, 14, 0, 2, 7, false},
+        {26, 0, 144, 80, 0, 0, 7, 7, true},    {26, -1, 192, 112, 0, 0, 7, 7, false, 7, 0},
+        {26, -2, 192, 112, 0, 0, 2, 7, false, 14, 0},
         {27, 0, 128, 64, 0, 0, 8, 9, true},
         {28, 2, 160, 96, 0, 0, 5, 5, true},    {28, 1, 160, 96, 5, 0, 5, 5, true},
         {28, 0, 160, 96, 0, 5, 5, 5, true},

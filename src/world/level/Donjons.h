@@ -29,16 +29,21 @@ struct Donjon {
 const Donjon* donjon(int zone);
 
 // One floor's plan: its point on the page, the room its top-left cell shows,
-// and its size in rooms; without a cover the page shows the plan alone.
+// and its size in rooms; without a cover the page shows the plan alone, and
+// then reads nothing of its first room: the drawing may show other rooms.
 struct Plan {
     int zone, etage;
     int x, y;
     int c0, r0;
     int colonnes, lignes;
     bool couverture;
+    int cDessin = -1, rDessin = -1;   // the rooms drawn, when not from (c0, r0)
 
     int largeur() const { return cellule * colonnes; }
     int hauteur() const { return cellule * lignes; }
+    // The room the drawing's top-left cell shows.
+    int c0Dessin() const { return cDessin >= 0 ? cDessin : c0; }
+    int r0Dessin() const { return rDessin >= 0 ? rDessin : r0; }
 };
 const std::vector<Plan>& plans();
 // nullptr for a floor the dungeon does not have.

@@ -75,6 +75,10 @@ struct Ouvrage {
 };
 const std::vector<Ouvrage>& rochers();
 constexpr Ouvrage barriere = {2, {87, 35, passageFissureV}, 1};
+// The one wall fixture of the lands, which the first melody breaks.
+constexpr Ouvrage scelle = {14, {94, 36, passageFissureH}, 10};
+constexpr int scelleGauche = 160;
+constexpr int scelleDroite = 161;
 
 }  // namespace niveau
 

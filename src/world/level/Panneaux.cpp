@@ -28,7 +28,7 @@ const std::vector<Panneau> table = {
     {3, {74, 21}, 36},
     {3, {70, 19}, 38},    // the mine, at the foot of its lane
     {3, {75, 8}, 58},
-    {3, {67, 42}, 105},   // the potion hut's door
+    {3, {67, 42}, 105, 193},   // the potion hut's door
     // Heskel's land
     {4, {37, 28}, 59},    // Heskel Temple, at its lower door
     {4, {8, 40}, 37},
@@ -36,17 +36,17 @@ const std::vector<Panneau> table = {
     {4, {6, 55}, 72},
     {4, {6, 20}, 88},
     // The desert
-    {5, {24, 11}, 64},    // Teyl Temple, at its door
-    {5, {67, 11}, 62},    // by a pool
+    {5, {24, 11}, 64, 4095},    // Teyl Temple, at its door
+    {5, {67, 11}, 62, 4097},    // by a pool
     {5, {10, 12}, 61},
-    {5, {122, 18}, 103},  // by the heavy stones
+    {5, {122, 18}, 103, 4095},  // by the heavy stones
     // The lake
     {6, {48, 28}, 66},    // Quillmere Temple, at its door
-    {6, {46, 40}, 67},
+    {6, {46, 40}, 67, 560},
     {6, {30, 6}, 60},
     {6, {20, 6}, 86},
     {6, {8, 6}, 73},
-    {6, {43, 28}, 119},
+    {6, {43, 28}, 119, 561},
     // Pellim city
     {7, {30, 14}, 96},
     // The Haunted Mansion's land
@@ -67,7 +67,7 @@ const std::vector<Panneau> table = {
     {10, {10, 10}, 39},
     // Thessik village
     {11, {10, 49}, 115},  // the Colosseum, at its door
-    {11, {73, 22}, 112},  // at the edge of the village
+    {11, {73, 22}, 112, 34},  // at the edge of the village
     {11, {42, 16}, 14},   // the monster haters' house
     // Yorrun's land
     {12, {41, 13}, 121},  // Yorrun Temple, at its door
@@ -78,16 +78,16 @@ const std::vector<Panneau> table = {
     {12, {8, 10}, 122},
     {12, {30, 20}, 124},
     // Tolk village
-    {13, {66, 22}, 120},  // at the edge of the village
+    {13, {66, 22}, 120, 36},  // at the edge of the village
     {13, {4, 5}, 74},
     {13, {40, 6}, 90},
     {13, {6, 30}, 91},
     {13, {60, 6}, 100},
     {13, {75, 6}, 101},
     // The mountain
-    {14, {62, 32}, 89},   // Korvash Temple, at its door
-    {14, {22, 17}, 99},   // Ossith Temple, at its door
-    {14, {138, 3}, 126},  // the Destiny Tower, at its door
+    {14, {62, 32}, 89, 2324},   // Korvash Temple, at its door
+    {14, {22, 17}, 99, 2324},   // Ossith Temple, at its door
+    {14, {138, 3}, 126, 2324},  // the Destiny Tower, at its door
     {14, {57, 34}, 110},
     // The Monsters' Colosseum: the engraved stones of the round rooms. The
     // entrance room is the first round; in the arena, one in its middle, one

@@ -10,13 +10,14 @@
 
 namespace niveau {
 
-// The wooden sign the maps lay.
+// The wooden sign the maps lay, unless a row picks another sign tile.
 constexpr int tuilePanneau = 33;
 
 struct Panneau {
     int zone;
     Case ou;
     int texte;
+    int tuile = tuilePanneau;   // the sign's look: any sign tile of the reading rule
 };
 
 // Every sign of a zone; all of them for zone -1.

@@ -2,9 +2,10 @@
 
 namespace plans {
 
-// Quillmere Temple. Upper floor: the entrance rooms and the stairs down;
-// then a door north into the middle area and another into the area above,
-// with the boss key, the last key of the floor and the map. Middle floor: the
+// Quillmere Temple. Upper floor: the entrance rooms and the stairs down,
+// open onto the middle area; from it a door north into the area above, with
+// the boss key and the floor's key, and one south into the south-west rooms,
+// which hold the map. Middle floor: the
 // area by the stairs holds three keys; a side door leads to the west rooms
 // and their key, two doors in a row to the stairs down. Lower floor: the
 // stairs' area, the flippers' room below the boss door, and behind the graal
@@ -16,7 +17,7 @@ std::vector<std::string> dessin21() {
         "o-o=o=o-o oko=o=o o o=o o oso",
         "    k   s | = = = |   s | |  ",
         "o-o=o=o d o o=o=o-m o=o o o=o",
-        "|   k   s |   |   s k s B = =",
+        "  k |   s |   |   s k s B = =",
         "o-oso-o-o oso okokd o=o o-o=m",
     };
 }
