@@ -44,7 +44,7 @@ const Etape etapes[] = {
     {"19-carte.txt", 44, 152, 112, 3, 1, 1, "\"inventaire\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1"},
     {"20-nord.txt", 2, 1264, 916, 3, 1, 1, "\"region\": [0, 0, 1920, 960]"},
     {"21-village.txt", 3, 510, 916, 3, 1, 1, "\"region\": [0, 0, 1280, 960]"},
-    {"22-villageois.txt", 3, 970, 218, 4, 1, 1, "\"region\": [0, 0, 1280, 960]"},
+    {"22-villageois.txt", 3, 758, 56, 4, 1, 1, "\"region\": [0, 0, 1280, 960]"},
 };
 
 // The leg's lines shifted by `debut` frames; `fin` becomes the leg's last frame.

@@ -194,9 +194,13 @@ class PopulationCartes : public ::testing::Test {
             case Genre::caisse:
                 verifie(l, {l.x, l.y, 16, 16}, Sol::marche, "crate");
                 break;
-            case Genre::objet:
+            case Genre::objet: {
+                // An item may lie hidden under a pot or a stone, until it is lifted.
+                const int dessous = m()->motifValue(l.x + 8, l.y + 8);
+                if (cache(l, dessous)) break;
                 verifie(l, {l.x, l.y, 16, 16}, Sol::marche, "item " + std::to_string(l.id));
                 break;
+            }
             case Genre::contenu:
                 // A price question or a counter's sign, read from the floor below.
                 if (l.zone != 47) {
@@ -220,6 +224,11 @@ class PopulationCartes : public ::testing::Test {
     Jeu* jeu = nullptr;
     std::vector<Boite> arrivees, sorties_;
     std::vector<std::string> fautes;
+
+    // A dungeon's item laid on the cell of a pot or a stone.
+    static bool cache(const Ligne& l, int dessous) {
+        return l.zone >= 15 && l.zone <= 28 && dessous >= 30 && dessous <= 39 && l.x % 16 == 0 && l.y % 16 == 0;
+    }
 };
 
 std::string liste(const std::vector<std::string>& fautes) {
@@ -238,6 +247,19 @@ TEST_F(PopulationCartes, EveryRowStandsWhereTheMapsMakeRoom) {
         for (const Ligne& l : p) verifieLigne(l);
     }
     EXPECT_TRUE(fautes.empty()) << fautes.size() << " rows fail:\n" << liste(fautes);
+}
+
+// The rule that hides an item under a pot or a stone meets one in the dungeons.
+TEST_F(PopulationCartes, AnItemOfTheDungeonsLiesHiddenUnderAPot) {
+    int n = 0;
+    for (int zone = 15; zone <= 28; zone++) {
+        population::Plage p = population::lignes(zone);
+        if (p.begin() == p.end()) continue;
+        charge(zone);
+        for (const Ligne& l : p)
+            if (l.genre == Genre::objet && cache(l, m()->motifValue(l.x + 8, l.y + 8))) n++;
+    }
+    EXPECT_GT(n, 0);
 }
 
 // Each chest cell holds a closed chest to be opened from the floor below;

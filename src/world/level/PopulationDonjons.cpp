@@ -295,7 +295,8 @@ const std::vector<Ligne> table = {
     ennemi(22, 55, 3741, 550), ennemi(22, 55, 77, 1030),
     ennemi(22, 28, 1424, 272, coeurAbsent(7)),
     objet(22, objGraal, 1432, 80, sansCristal(4)),
-    objet(22, objCoeur, 2016, 288), objet(22, objCoeur, 2304, 288), objet(22, objCoeur, 2624, 48),
+    // One heart lies hidden under a pot of the room above the master's.
+    objet(22, objCoeur, 2016, 288), objet(22, objCoeur, 2304, 288), objet(22, objCoeur, 1520, 160),
     objet(22, objCoeur, 3264, 48), objet(22, objCoeur, 64, 288), objet(22, objCoeur, 384, 288),
     objet(22, objFleches, 704, 288), objet(22, objFleches, 1024, 288), objet(22, objFleches, 1344, 288),
     objet(22, objFleches, 1664, 288), objet(22, objFleches, 1984, 288), objet(22, objFleches, 3264, 288),
