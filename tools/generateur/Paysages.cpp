@@ -265,8 +265,8 @@ const std::vector<Trace>& traces() {
 }
 
 // Open ground round the ways the opening's people and monsters take: the
-// clearing north of Tibbo's house, where a monster of the forest comes at the
-// hero, and the glade south of it with its pond, where the hero winds
+// clearing round Tibbo's door, where a monster of the forest comes at the
+// hero across the ground his house would stand on (the door stands alone), and the glade south of it with its pond, where the hero winds
 // between the trees on his way back.
 struct Clairiere {
     int zone, c0, r0, c1, r1;
@@ -639,7 +639,6 @@ void ville(Atelier& a) {
     const int cx = a.p.colonnes / 2, cy = a.p.lignes / 2 + 6;
     for (int dc = -1; dc <= 1; dc++)
         for (int dr = -1; dr <= 1; dr++) a.decor(cx + dc, cy + dr, tuile::eauProfonde, murEau);
-    fleurs(a, 0.02, 31);
 }
 
 // A village: its square before the houses, a well in it, fences round the gardens.
