@@ -1,25 +1,41 @@
 // One frame of play, the way the game draws it: an outdoor land whose upper
 // layer covers every cell, and a walled dungeon room, each empty and with a
-// full population of enemies. The tile and enemy sheets are pictures written
-// here, so the run needs no data tree.
+// full population of enemies; and a change of music, with sound on. The tile
+// and enemy sheets are pictures written here, and the sounds and music are
+// make-data's, so the run needs no data tree.
 //
 //   bench_frame [benchmark options]
 //   bench_frame --images SCENE N    draws N frames of one scene and stops (for
 //                                   callgrind: bench/frame-cost-population.sh)
+//   bench_frame --musique C N       draws N frames of the land with sound on,
+//                                   changing the music C times, evenly spaced,
+//                                   through every piece in turn; prints the
+//                                   peak resident size along the way (for
+//                                   bench/music-cost.sh)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(texte)
+#endif
 
 #include "Audio.h"
 #include "CartesGenerees.h"
+#include "Generateur.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
@@ -98,11 +114,25 @@ std::string terrePleine() {
     return m + "0\n";
 }
 
+// One music id for each of the zone and screen pieces, every file once.
+const int morceaux[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21,
+                        22, 23, 24, 25, 26, 27, 28, 30, 44, 47, 48, 49, 50, 52, 55, 80, 90, 100, 0};
+
+// The sounds and music are written only for the runs that play them.
+bool avecSon = true;
+
+long pointeKo() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 struct Partie {
     std::string dossier;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Jeu> jeu;
     SDL_Surface* ecran = nullptr;
+    size_t morceau = 0;
 
     Partie() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -123,6 +153,9 @@ struct Partie {
         ecrit(dossier + "/data/map/carte1.map", terrePleine());
         ecrit(dossier + "/data/map/carte5.map", carteGeneree(5));
         ecrit(dossier + "/data/map/carte15.map", carteGeneree(15));
+        if (avecSon && !(creerDossiers(dossier + "/data/sound") && creerDossiers(dossier + "/data/music") &&
+                         ecrireSons(dossier).empty() && ecrireMusiques(dossier).empty()))
+            std::abort();
         if (chdir(dossier.c_str()) != 0) std::abort();
         plateforme::horlogeFixe(1000);
         audio.reset(new Audio());
@@ -159,6 +192,15 @@ struct Partie {
         jeu->draw(ecran);
         SDL_Flip(ecran);
     }
+
+    // The next piece, as a door into a zone with other music would ask for it.
+    // Under callgrind the counts are written out before and after, so that
+    // each change is counted on its own (bench/music-cost.sh).
+    void changeMusique() {
+        CALLGRIND_DUMP_STATS_AT("frames");
+        audio->playMusic(morceaux[morceau++ % std::size(morceaux)]);
+        CALLGRIND_DUMP_STATS_AT("change");
+    }
 };
 
 Partie& partie() {
@@ -192,15 +234,44 @@ void BM_FrameDonjon(benchmark::State& etat) { frame(etat, scenes[1]); }
 void BM_FrameTerrePeuplee(benchmark::State& etat) { frame(etat, scenes[3]); }
 void BM_FrameDonjonPeuple(benchmark::State& etat) { frame(etat, scenes[4]); }
 
+void BM_ChangeMusique(benchmark::State& etat) {
+    Partie& p = partie();
+    if (!p.audio->isActif()) etat.SkipWithError("sound is off");
+    for (auto _ : etat) p.changeMusique();
+}
+
+// The land with sound on, changes changes of music over n frames.
+int musique(int changes, int n) {
+    Partie& p = partie();
+    if (!p.audio->isActif()) {
+        std::fprintf(stderr, "bench_frame: sound is off\n");
+        return 1;
+    }
+    p.entre(scenes[0].zone, scenes[0].x, scenes[0].y);
+    const int pas = changes > 0 ? std::max(1, n / changes) : n + 1;
+    int faits = 0;
+    for (int i = 0; i < n; i++) {
+        if (i % pas == 0 && faits < changes) p.changeMusique(), faits++;
+        p.image();
+        const int f = i + 1;
+        if (f == 2000 || f == 20000 || f == 100000 || f == n)
+            std::printf("frames %d, music changes %d: peak resident %ld kB\n", f, faits, pointeKo());
+    }
+    return 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameTerre);
 BENCHMARK(BM_FrameDonjon);
 BENCHMARK(BM_FrameTerrePeuplee);
 BENCHMARK(BM_FrameDonjonPeuple);
+BENCHMARK(BM_ChangeMusique);
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--musique") return musique(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 4 && std::string(argv[1]) == "--images") {
+        avecSon = false;
         for (const Scene& s : scenes)
             if (s.nom == std::string(argv[2])) {
                 Partie& p = partie();

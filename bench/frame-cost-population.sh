@@ -20,12 +20,8 @@ courtes=50
 longues=250
 
 banc="$build/bench/bench_frame"
-for outil in valgrind "$banc"; do
-    if ! command -v "$outil" > /dev/null; then
-        echo "frame-cost-population: $outil not found" >&2
-        exit 1
-    fi
-done
+. "$racine/tools/exige.sh"
+exige frame-cost-population valgrind "$banc"
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

@@ -17,12 +17,8 @@ carte=${2:-}
 courtes=50
 longues=250
 
-for outil in valgrind "$build/tools/make-data/make-data" "$build/tools/replay/replay"; do
-    if ! command -v "$outil" > /dev/null; then
-        echo "frame-cost: $outil not found" >&2
-        exit 1
-    fi
-done
+. "$racine/tools/exige.sh"
+exige frame-cost valgrind "$build/tools/make-data/make-data" "$build/tools/replay/replay"
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

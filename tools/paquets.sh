@@ -4,7 +4,7 @@
 set -e
 PACKAGES="cmake g++ pkg-config libgtest-dev libsdl1.2-dev libsdl-mixer1.2-dev libsdl-image1.2-dev
 libsdl-gfx1.2-dev libpng-dev libsdl-ttf2.0-dev fonts-dejavu-core libvorbis-dev timgm6mb-soundfont
-libbenchmark-dev $*"
+libbenchmark-dev freepats $*"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

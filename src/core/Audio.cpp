@@ -34,7 +34,11 @@ const MusiqueZone musiques[] = {
     {70, "Potion"},    {55, "Triste"},  {80, "Titre"},     {90, "Selection"}, {100, "Debut"},
 };
 
+const char* const autre = "Maison";   // every id the table leaves out
+
 const char* const specials[] = {"Boss", "Boss", "Mort", "Epee", "BossF", "Fin", "BossM", "Area81", "VrakTaven"};
+
+std::string fichierMusique(const char* nom) { return std::string("data/music/") + nom + ".mid"; }
 }  // namespace
 
 Audio::Audio() : actif(true), volumeInit(0), musique(0), special(0), sons(nullptr), piste(nullptr) {
@@ -53,6 +57,11 @@ Audio::Audio() : actif(true), volumeInit(0), musique(0), special(0), sons(nullpt
     volumeInit = plateforme::volumeMusique(32);
     loadSounds();
     setVolson(32);
+    // Every instrument the pieces use, read now rather than at the first
+    // change of music that needs it.
+    for (const MusiqueZone& m : musiques) plateforme::prepareMusique(fichierMusique(m.nom));
+    plateforme::prepareMusique(fichierMusique(autre));
+    for (const char* nom : specials) plateforme::prepareMusique(fichierMusique(nom));
 }
 
 Audio::~Audio() {
@@ -83,15 +92,15 @@ void Audio::playSound(int id, int canal) {
 }
 
 Mix_Music* Audio::choixMusique(int id) {
-    const char* nom = "Maison";
+    const char* nom = autre;
     for (const MusiqueZone& m : musiques)
         if (m.id == id) nom = m.nom;
-    return plateforme::chargeMusique(std::string("data/music/") + nom + ".mid");
+    return plateforme::chargeMusique(fichierMusique(nom));
 }
 
 Mix_Music* Audio::choixSpecial(int id) {
     if (id < 0 || id > 8) id = 0;
-    return plateforme::chargeMusique(std::string("data/music/") + specials[id] + ".mid");
+    return plateforme::chargeMusique(fichierMusique(specials[id]));
 }
 
 void Audio::playMusic(int id) {

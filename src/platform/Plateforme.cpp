@@ -37,8 +37,27 @@ void horlogeReelle() { fixe = false; }
 bool horlogeEstFixe() { return fixe; }
 void avance(Uint32 ms) { maintenant += ms; }
 
-void graine(unsigned int s) { std::srand(s); }
-int aleatoire() { return std::rand(); }
+namespace {
+// The mixer's soundfont synthesizer draws some 96,000 numbers from rand()
+// when it builds its first synthesizer, which made a game's chances depend on
+// whether sound was on and on which MIDI player the mixer took.
+char etatTirages[128];   // 128 bytes: the kind of state srand and rand keep
+random_data tirages;
+bool seme = false;
+}  // namespace
+
+void graine(unsigned int s) {
+    tirages = random_data();
+    initstate_r(s, etatTirages, sizeof etatTirages, &tirages);
+    seme = true;
+}
+
+int aleatoire() {
+    if (!seme) graine(1);   // rand's own first seed
+    int32_t r;
+    random_r(&tirages, &r);
+    return r;
+}
 int tirageDe(int valeur, int n) {
     const int r = (int)((float)valeur * (1.0f / 2147483648.0f) * (float)n);
     return r < n ? r : n - 1;
@@ -159,8 +178,41 @@ SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32
 
 int initAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO); }
 
+namespace {
+// The mixer plays MIDI with its soundfont synthesizer whenever a soundfont
+// opens, and builds that synthesizer anew, reading the whole soundfont, for
+// every piece it loads: some 75 million instructions at each change of music.
+// Its patch-set player reads each instrument once and keeps it for the run,
+// so that a change costs a few tens of thousands. Naming a soundfont that
+// cannot open (a path under a file) turns the synthesizer off.
+const char* const aucuneSoundfont = "/dev/null/aucune.sf2";
+
+// One note: the patch-set player can play when it reads this.
+const unsigned char uneNote[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                                 0,   0x90, 60, 64, 96, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+
+bool lecteurPatchs = false;
+
+bool litLeMidi() {
+    SDL_RWops* rw = SDL_RWFromConstMem(uneNote, sizeof uneNote);
+    Mix_Music* m = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+    if (m) Mix_FreeMusic(m);
+    return m != nullptr;
+}
+}  // namespace
+
 int ouvreMixeur(int frequence, Uint16 format, int canaux, int morceau) {
-    return Mix_OpenAudio(frequence, format, canaux, morceau);
+    if (mixeurOuvert()) return Mix_OpenAudio(frequence, format, canaux, morceau);
+    Mix_SetSoundFonts(aucuneSoundfont);
+    int r = Mix_OpenAudio(frequence, format, canaux, morceau);
+    lecteurPatchs = r == 0 && litLeMidi();
+    if (r == 0 && !lecteurPatchs) {
+        // No patch set: the synthesizer, with the soundfonts it finds itself.
+        Mix_CloseAudio();
+        Mix_SetSoundFonts(nullptr);
+        r = Mix_OpenAudio(frequence, format, canaux, morceau);
+    }
+    return r;
 }
 
 bool mixeurOuvert() {
@@ -211,6 +263,20 @@ Mix_Music* chargeMusique(const std::string& chemin) {
     }
     note("charge " + chemin);
     return m;
+}
+
+void prepareMusique(const std::string& chemin) {
+    struct stat st;
+    if (!lecteurPatchs || !mixeurOuvert() || stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    Mix_Music* m = Mix_LoadMUS(chemin.c_str());
+    if (!m) return;
+    // The player reads a piece's missing instruments when the piece starts.
+    // The mixer's thread waits on the lock meanwhile, so it never plays it.
+    SDL_LockAudio();
+    Mix_PlayMusic(m, 0);
+    Mix_HaltMusic();
+    SDL_UnlockAudio();
+    Mix_FreeMusic(m);
 }
 
 void libereMusique(Mix_Music* m) {

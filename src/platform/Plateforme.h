@@ -24,6 +24,8 @@ bool horlogeEstFixe();
 void avance(Uint32 ms);
 
 // ---- Random generator -----------------------------------------------------
+// The game's own generator: the same draws as srand and rand, from a state
+// of its own, so that a library drawing from rand() never moves them.
 void graine(unsigned int s);   // srand
 int aleatoire();               // rand
 // One of n outcomes by chance: the integer part of rand() x 2^-31 x n, in
@@ -53,6 +55,8 @@ SDL_Surface* morceauCode(SDL_Surface* source, int x, int y, int w, int h, Uint32
 
 // ---- Mixer ----------------------------------------------------------------
 int initAudio();                                       // SDL_InitSubSystem(AUDIO)
+// Mix_OpenAudio. The first opening plays MIDI with the mixer's patch-set
+// player when a patch set is installed, else with its soundfont synthesizer.
 int ouvreMixeur(int frequence, Uint16 format, int canaux, int morceau);
 bool mixeurOuvert();                                   // Mix_QuerySpec succeeded
 void fermeMixeur();
@@ -61,6 +65,10 @@ void libereSon(Mix_Chunk* c);
 void volumeSon(Mix_Chunk* c, int v);
 void joueSon(Mix_Chunk* c, int canal);
 Mix_Music* chargeMusique(const std::string& chemin);   // nullptr when unusable
+// Has the patch-set player read the instruments of a piece now, so that
+// loading it later reads none; nothing plays, nothing is said of a missing
+// file, and nothing is done with the soundfont synthesizer or sound off.
+void prepareMusique(const std::string& chemin);
 void libereMusique(Mix_Music* m);
 void joueMusique(Mix_Music* m, int boucles);
 int volumeMusique(int v);

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,4 +79,27 @@ TEST(Audio, MusicStateMachine) {
     a.playMusic(-3);
     EXPECT_EQ(compte(journal, "charge data/music/Maison.mid"), 2);
     plateforme::journalMixeur(nullptr);
+}
+
+// At start every piece's instruments are read, and none of them is played:
+// the mixer puts out silence and no music plays until one is asked for, and
+// that one is heard.
+TEST(Audio, StartingUpPlaysNoMusic) {
+    std::string dir = test::dossierDonnees();
+    if (dir.empty()) GTEST_SKIP() << "no generated data";
+    test::DansDossier ici(dir);
+    test::sonSansDelai();
+    ASSERT_EQ(plateforme::initAudio(), 0);
+    ASSERT_EQ(plateforme::ouvreMixeur(22050, 0x8010, 2, 2048), 0);
+    test::Ecoute e;
+    {
+        Audio a;
+        ASSERT_TRUE(a.isActif());
+        EXPECT_FALSE(Mix_PlayingMusic());
+        EXPECT_EQ(e.plusFort(6), 0);
+        a.playMusic(1);
+        e.remet();
+        EXPECT_GT(e.plusFort(6), 0);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

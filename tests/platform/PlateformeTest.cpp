@@ -8,9 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Plateforme.h"
 #include "TestSupport.h"
@@ -34,6 +36,24 @@ TEST(Aleatoire, SeededGeneratorRepeats) {
     plateforme::graine(7);
     EXPECT_EQ(plateforme::aleatoire(), a);
     EXPECT_EQ(plateforme::aleatoire(), b);
+}
+
+// The game draws what srand and rand would, and a library drawing from
+// rand() in between (the mixer's soundfont synthesizer does, by the tens of
+// thousands) moves none of the game's draws.
+TEST(Aleatoire, SameDrawsAsRandWhateverElseDrawsFromIt) {
+    for (unsigned s : {0u, 1u, 7u, 20261226u, 4294967295u}) {
+        SCOPED_TRACE(s);
+        std::srand(s);
+        std::vector<int> attendus(1000);
+        for (int& v : attendus) v = std::rand();
+        plateforme::graine(s);
+        std::srand(99);
+        for (size_t i = 0; i < attendus.size(); i++) {
+            for (int k = 0; k < 7; k++) std::rand();
+            ASSERT_EQ(plateforme::aleatoire(), attendus[i]) << "draw " << i;
+        }
+    }
 }
 
 // The top draws of rand() round up to n in single precision; every caller

@@ -6,10 +6,12 @@
 #include "Plateforme.h"
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +147,39 @@ DansDossier::DansDossier(const std::string& dossier) {
 
 DansDossier::~DansDossier() {
     if (!ancien.empty() && chdir(ancien.c_str()) != 0) std::perror(ancien.c_str());
+}
+
+void sonSansDelai() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
+
+Ecoute::Ecoute() { Mix_SetPostMix(entend, this); }
+Ecoute::~Ecoute() { Mix_SetPostMix(nullptr, nullptr); }
+
+void Ecoute::entend(void* moi, Uint8* flux, int octets) {
+    Ecoute* e = (Ecoute*)moi;
+    for (int i = 0; i + 1 < octets; i += 2)
+        e->fort = std::max(e->fort, std::abs((int)(Sint16)(flux[i] | flux[i + 1] << 8)));
+    e->tampons++;
+}
+
+void Ecoute::remet() {
+    SDL_LockAudio();
+    fort = tampons = 0;
+    SDL_UnlockAudio();
+}
+
+int Ecoute::plusFort(int n) {
+    for (int attente = 0; attente < 10000; attente++) {
+        SDL_LockAudio();
+        const int t = tampons, f = fort;
+        SDL_UnlockAudio();
+        if (t >= n) return f;
+        SDL_Delay(2);
+    }
+    return -1;
 }
 
 SDL_Surface* ecran() {

@@ -50,6 +50,29 @@ class DansDossier {
 // Opens the dummy 320x240 16-bit display once for the whole test program.
 SDL_Surface* ecran();
 
+// Sound for the mixer's next opening goes to the disk driver, written to
+// /dev/null with no delay: it is mixed as fast as the mixer can.
+void sonSansDelai();
+
+// What the mixer puts out, heard through its post-mix hook while the
+// listener lives (the mixer must be open).
+class Ecoute {
+  public:
+    Ecoute();
+    ~Ecoute();
+    Ecoute(const Ecoute&) = delete;
+    Ecoute& operator=(const Ecoute&) = delete;
+    void remet();   // forgets what was heard
+    // The loudest sample of the buffers heard since the last reset, once n of
+    // them have come (waiting 20 s at most); -1 when they did not come.
+    int plusFort(int n);
+
+  private:
+    static void entend(void* moi, Uint8* flux, int octets);
+    int fort = 0;
+    int tampons = 0;
+};
+
 // A picture file (a screenshot, a generated picture) read back in the
 // display's 16-bit format, freed with the holder; s is nullptr when unreadable.
 struct Image16 {

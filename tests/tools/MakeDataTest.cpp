@@ -17,6 +17,7 @@
 #include "../../tools/make-data/Tuiles.h"
 #include "CarteFichier.h"
 #include "OptionsFichier.h"
+#include "Plateforme.h"
 #include "Sauvegarde.h"
 #include "TestSupport.h"
 
@@ -296,6 +297,27 @@ TEST(MakeData, SonsEtMusiquesSeChargent) {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Each piece, played on the mixer as the game opens it, reaches the mixer's
+// output as more than silence: a MIDI player that lacks a piece's instrument
+// plays nothing of it. The mixer is left open, as the game leaves it: its
+// MIDI player does not survive a second opening in one process.
+TEST(MakeData, EveryPieceIsHeardThroughTheMixer) {
+    test::sonSansDelai();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(plateforme::ouvreMixeur(22050, 0x8010, 2, 2048), 0) << Mix_GetError();
+    test::Ecoute e;
+    for (const std::string& nom : inventaire::musiques()) {
+        Mix_Music* m = Mix_LoadMUS(donnees("data/music/" + nom + ".mid").c_str());
+        EXPECT_NE(m, nullptr) << nom << ": " << Mix_GetError();
+        Mix_PlayMusic(m, -1);
+        e.remet();
+        EXPECT_GT(e.plusFort(6), 0) << nom << " is silent";   // half a second of it
+        Mix_HaltMusic();
+        Mix_FreeMusic(m);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // instrument, tempo and eight-note tune drawn from a fixed-seed generator, so no two sound
 // alike and every run writes the same bytes.
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "Generateur.h"
@@ -21,6 +22,11 @@ void delta(std::vector<unsigned char>& o, uint32_t v) {  // variable-length quan
     while (n--) o.push_back((unsigned char)(tampon[n] | (n ? 0x80 : 0)));
 }
 
+// General MIDI programs spread over the families, each one that Debian's patch
+// set for the mixer's MIDI player holds (it lacks many), so every piece sounds
+// with that player as with a full soundfont.
+const int instruments[] = {0, 5, 9, 15, 21, 25, 30, 35, 40, 45, 48, 53, 60, 65, 70, 75};
+
 std::vector<unsigned char> morceau(int numero, const std::string& nom) {
     uint32_t graine = 0x9E3779B9u ^ (uint32_t)(numero * 7919);
     auto hasard = [&graine](uint32_t n) {
@@ -36,7 +42,7 @@ std::vector<unsigned char> morceau(int numero, const std::string& nom) {
     piste.insert(piste.end(), nom.begin(), nom.end());
     delta(piste, 0), piste.insert(piste.end(), {0xFF, 0x51, 0x03, (unsigned char)(tempo >> 16),
                                                 (unsigned char)(tempo >> 8), (unsigned char)tempo});
-    delta(piste, 0), piste.insert(piste.end(), {0xC0, (unsigned char)((numero * 5) % 80)});
+    delta(piste, 0), piste.insert(piste.end(), {0xC0, (unsigned char)instruments[numero % std::size(instruments)]});
     for (int i = 0; i < 8; ++i) {
         const unsigned char note = (unsigned char)(tonique + gamme[hasard(8)]);
         const uint32_t longueur = 48 * (1 + hasard(2));  // eighth or quarter note at 96 ticks a beat
