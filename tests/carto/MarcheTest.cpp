@@ -147,6 +147,32 @@ TEST(Marche, AHoleLeadsToTheFloorBelowOrHurts) {
     }
 }
 
+TEST(Marche, YorrunsTeleportersJumpOnlyWithTheMapAndNoCompass) {
+    // A wall across the middle; below it a band of teleporters between the
+    // hero and the place north of them. With the map and no compass the
+    // band sends him 432 pixels up, over the wall; otherwise its jump is
+    // drawn by chance, and the walk takes it nowhere.
+    Terrain t = plan(26, 320, 960);
+    t.salles = {};
+    pose(t, 0, 472, 320, 16, murPlein);
+    for (int c = 0; c < t.colonnes; c++) t.sol[c * t.lignes + 40] = 3417;
+    Etat rien, carte, lesDeux;
+    carte.cles[11][cleCarte] = 1;
+    lesDeux.cles[11][cleCarte] = lesDeux.cles[11][cleBoussole] = 1;
+    struct Cas {
+        const char* nom;
+        const Etat& e;
+        bool haut;
+    } cas[] = {{"nothing", rien, false}, {"the map", carte, true}, {"map and compass", lesDeux, false}};
+    for (const Cas& k : cas) {
+        Atlas a({{26, t}});
+        Marche m(a, k.e);
+        m.depuis({26, 152, 800});
+        EXPECT_FALSE(m.vu(26, 152, 560)) << k.nom << ": walked over the band";
+        EXPECT_EQ(m.vu(26, 152, 200), k.haut) << k.nom;
+    }
+}
+
 TEST(Marche, RoomEdgesLeadIntoTheNextRoom) {
     // Zone 40, two rooms one above the other; its rows fire only on stairs tiles.
     for (bool porte : {false, true}) {

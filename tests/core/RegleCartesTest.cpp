@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "Attaques.h"
+#include "Cellules.h"
 #include "Objet.h"
+#include "Plans.h"
 #include "RegleFixture.h"
 #include "Texte.h"
 #include "Sorties.h"
@@ -379,6 +381,99 @@ TEST_F(RegleCartes, TheScriptedRoomsHoldTheirTiles) {
     joueur->setCoeur(ligneDonjon(zoneArene));
     jeu->testAnim();
     EXPECT_EQ(tuile(teleporteurArene.x, teleporteurArene.y), teleporteur);
+}
+
+namespace {
+int tirage0() { return 0; }
+int tirage1() { return 1; }
+int tirage2() { return 2; }
+int tirage3() { return 3; }
+}  // namespace
+
+// Zone 26's teleporters: from every place whose step onto one fires it, every
+// jump the rule can draw, and the one the map without the compass gives, set
+// the hero down inside the zone on free floor.
+TEST_F(RegleCartes, YorrunsTeleportersSetTheHeroDownOnFreeFloor) {
+    int (*const tirages[])() = {tirage0, tirage1, tirage2, tirage3};
+    struct Cible {
+        int x, y;
+        std::string depuis;
+    };
+    std::vector<Cible> cibles;
+    const int pas[4][2] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}};
+    for (const Point& q : teleporteursDedale) {
+        va(zoneDedale, q.x, q.y + 24);
+        if (tuile(q.x, q.y) != teleporteur) {
+            faute("no teleporter at " + pos(q.x, q.y));
+            continue;
+        }
+        int declenche = 0;
+        for (int px = q.x - 16; px <= q.x + 16; px++)
+            for (int py = q.y - 24; py <= q.y + 8; py++) {
+                if (!libre(px, py)) continue;
+                joueur->setX(px);
+                joueur->setY(py);
+                for (const auto& d : pas) {
+                    jeu->setTransition(false);
+                    jeu->setStop(false);
+                    jeu->verifZoneJoueur(px + d[0], py + 8 + d[1], 16, 16, 2);
+                    if (!jeu->getTransition()) continue;
+                    declenche++;
+                    for (int k = 0; k < 5; k++) {
+                        int ax = 0, ay = 0;
+                        if (sorties::sautTeleporteur(zoneDedale, monde->regionValue(0), px, py, k == 4,
+                                                     k < 4 ? tirages[k] : nullptr, ax, ay))
+                            cibles.push_back({ax, ay, pos(px, py)});
+                    }
+                    break;
+                }
+            }
+        if (!declenche) faute("the teleporter at " + pos(q.x, q.y) + " fires from nowhere");
+    }
+    jeu->setTransition(false);
+    jeu->setStop(false);
+    std::sort(cibles.begin(), cibles.end(), [](const Cible& a, const Cible& b) {
+        return std::make_pair(a.x / 320, a.y / 240) < std::make_pair(b.x / 320, b.y / 240);
+    });
+    const cellules::Taille t = cellules::tailleZone(zoneDedale);
+    int salle = -1;
+    for (const Cible& c : cibles) {
+        const std::string quoi = "the jump from " + c.depuis + " to " + pos(c.x, c.y);
+        if (!sorties::dansZone(c.x, c.y, t.largeur, t.hauteur)) {
+            faute(quoi + " leaves the zone");
+            continue;
+        }
+        if (c.x / 320 * 100 + c.y / 240 != salle) {
+            va(zoneDedale, c.x, c.y, false);
+            salle = c.x / 320 * 100 + c.y / 240;
+        }
+        if (!libre(c.x, c.y)) faute(quoi + " lands on no free floor");
+    }
+    bilan();
+}
+
+// Yorrun Temple's maze sends the hero back when he leaves a room by a side its
+// rule does not list: the floor's plan opens exactly the sides it lists.
+TEST_F(RegleCartes, YorrunsMazeFloorOpensTheSidesItsRoomsAllow) {
+    const plans::Plan* p = plans::plan(zoneDedale);
+    ASSERT_NE(p, nullptr);
+    va(zoneDedale, 2240 + 152, 100);
+    const Direction sens[] = {nord, sud, ouest, est};
+    const char* noms[] = {"north", "south", "west", "east"};
+    for (int i = 7; i <= 13; i++)
+        for (int j = 0; j < p->ny; j++)
+            for (int k = 0; k < 4; k++) {
+                va(zoneDedale, 320 * i + 152, 240 * j + 100, false);
+                const int g = monde->regionValue(0), h = monde->regionValue(1);
+                monde->transitSalle(sens[k]);
+                const bool passe = monde->regionValue(0) != g || monde->regionValue(1) != h;
+                jeu->setTransition(false);
+                jeu->setStop(false);
+                const char mur = k == 0 ? p->murSud(i, j - 1) : k == 1 ? p->murSud(i, j) : k == 2 ? p->murEst(i - 1, j) : p->murEst(i, j);
+                if ((mur != ' ') != passe)
+                    faute("room " + pos(i, j) + ": the way " + noms[k] + (passe ? " is allowed, the plan shuts it" : " sends the hero back, the plan opens it"));
+            }
+    bilan();
 }
 
 // ---- cracks -------------------------------------------------------------------------

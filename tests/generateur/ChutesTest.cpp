@@ -69,6 +69,10 @@ TEST(Chutes, EveryHoleWithAFloorBelowLandsOnFreeFloor) {
                     for (int qy = (cy + 8) / 8; libre && qy <= (cy + 23) / 8; qy++) libre = g.mur(qx, qy) == 0;
                 EXPECT_TRUE(libre) << "zone " << z << ": a fall at (" << x << ", " << y << ") lands at zone " << cible
                                    << " (" << cx << ", " << cy << ") on no free floor";
+                // Yorrun Temple's holes lead into the Dead World, where its name shows.
+                if (z == 26) {
+                    EXPECT_GE(cx, 4481) << "zone 26: a fall at (" << x << ", " << y << ") lands short of the Dead World";
+                }
             }
     }
     EXPECT_GT(trous, 0);

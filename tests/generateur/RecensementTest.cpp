@@ -155,9 +155,6 @@ struct Absent {
 
 // Still to be placed, and by whom.
 const std::set<Absent> enAttente = {
-    // Yorrun Temple's teleporters and the Dead World's holes (zone 26).
-    {niveau::teleporteur, 26},
-    {trou, 26},
 };
 
 bool chuteVue(int z) {

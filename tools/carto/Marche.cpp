@@ -188,14 +188,19 @@ Marche::Suite Marche::evalue(const Terrain& t, int x, int y) {
         return s;
     }
     if (t.tuile(x + 8, y + 16) == niveau::teleporteur) {
-        // The zone's own jump; zone 26's random jumps are not followed.
+        // The zone's own jump; zone 26's random jumps are not followed, and
+        // no walk goes on over their tile.
         const bool carteSansBoussole = etat.cles[11][cleCarte] && !etat.cles[11][cleBoussole];
         int ax = 0, ay = 0;
-        if (sorties::sautTeleporteur(t.zone, r.g, x, y, carteSansBoussole, nullptr, ax, ay) &&
-            sorties::dansZone(ax, ay, t.largeur, t.hauteur)) {
-            s.genre = Genre::vers;
-            s.cible = {t.zone, ax, ay};
-            s.iris = true;
+        if (sorties::sautTeleporteur(t.zone, r.g, x, y, carteSansBoussole, nullptr, ax, ay)) {
+            if (sorties::dansZone(ax, ay, t.largeur, t.hauteur)) {
+                s.genre = Genre::vers;
+                s.cible = {t.zone, ax, ay};
+                s.iris = true;
+                return s;
+            }
+        } else if (t.zone == niveau::zoneDedale) {
+            s.genre = Genre::bloque;
             return s;
         }
     }

@@ -385,6 +385,27 @@ struct Arrivee {
 
 // Every fixed arrival point into the zone: entrances, exits and stairs of
 // other zones, teleport destinations and village exits.
+int tirage0() { return 0; }
+int tirage1() { return 1; }
+int tirage2() { return 2; }
+int tirage3() { return 3; }
+
+// Where zone 26's teleporters can send a hero: every jump they draw, from the
+// far corners of the places whose step onto the tile fires it (the step
+// test's probe is the box's middle, 2 pixels on).
+void sautsDuDedale(std::vector<Arrivee>& v) {
+    int (*const tirages[])() = {tirage0, tirage1, tirage2, tirage3};
+    for (const niveau::Point& q : niveau::teleporteursDedale)
+        for (int px : {q.x - 10, q.x + 9})
+            for (int py : {q.y - 18, q.y + 1})
+                for (int k = 0; k < 5; k++) {
+                    int ax = 0, ay = 0;
+                    if (sorties::sautTeleporteur(niveau::zoneDedale, 320 * (px / 320), px, py, k == 4,
+                                                 k < 4 ? tirages[k] : nullptr, ax, ay))
+                        v.push_back({ax, ay});
+                }
+}
+
 std::vector<Arrivee> arriveesVers(int zone) {
     std::vector<Arrivee> v;
     for (const Sortie& s : sorties::table())
@@ -397,6 +418,7 @@ std::vector<Arrivee> arriveesVers(int zone) {
     }
     for (const sorties::Arrivee& a : paysages::arriveesDeChute())
         if (a.zone == zone) v.push_back({a.x, a.y});
+    if (zone == niveau::zoneDedale) sautsDuDedale(v);
     return v;
 }
 
@@ -746,6 +768,8 @@ void tuilesDesRegles(Carte& p) {
         posePixel(p, niveau::teleporteurVersArene, niveau::teleporteur, murLibre);
     }
     if (z == niveau::zoneTour) posePixel(p, niveau::teleporteurTour, niveau::teleporteur, murLibre);
+    if (z == niveau::zoneDedale)
+        for (const niveau::Point& q : niveau::teleporteursDedale) posePixel(p, q, niveau::teleporteur, murLibre);
 
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
         if (j.zone == z)

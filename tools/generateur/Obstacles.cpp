@@ -50,6 +50,9 @@ const std::vector<Obstacle>& table() {
         {25, Genre::tapisBas, 50, 110, 50, 113},
         {25, Genre::tapisGauche, 45, 114, 50, 114},
         {25, Genre::tapisHaut, 44, 111, 44, 114},
+        // Yorrun Temple: a pit off the maze's way south from its north-west
+        // rooms, whose fall lands in the Dead World below.
+        {26, Genre::trou, 183, 35, 184, 36},
         // The Destiny Tower: a pit in the top floor's stairs room drops the
         // hero into the middle floor's stairs room, beside its stairs.
         {28, Genre::trou, 12, 9, 13, 10},

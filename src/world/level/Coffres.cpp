@@ -120,7 +120,7 @@ const std::vector<Coffre> table = {
     // Zone 26
     {26, 88, 6, cleEue(11, cleCarte), texteCarte, 0, false, false},
     {26, 168, 36, cleEue(11, cleBoussole), texteBoussole, 0, false, false},
-    {26, 248, 21, cleEue(11, cleBoss), texteCleBoss, 0, false, false},
+    {26, 228, 21, cleEue(11, cleBoss), texteCleBoss, 0, false, false},
     {26, 8, 36, coffreFait(11, 19), textePetiteCle, 0, false, false},
     {26, 48, 6, coffreFait(11, 20), textePetiteCle, 0, false, false},
     {26, 68, 81, coffreFait(11, 21), textePetiteCle, 0, false, false},

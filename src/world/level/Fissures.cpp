@@ -106,7 +106,7 @@ const std::vector<FissureNiveau>& fissures() {
         {25, Fissure::bas, {109, 75}, 3},
         {25, Fissure::bas, {129, 45}, 4},
         {25, Fissure::droite, {140, 51}, 1},
-        {26, Fissure::droite, {160, 36}, 1},
+        {26, Fissure::droite, {180, 36}, 1},
         {27, Fissure::haut, {109, 15}, 1},
         {27, Fissure::haut, {129, 60}, 2},
         {27, Fissure::haut, {129, 75}, 3},

@@ -143,7 +143,7 @@ const std::vector<PorteVerrouillee>& portesVerrouillees() {
         {26, Verrou::bas, {109, 15}, 17},
         {26, Verrou::bas, {289, 75}, 18},
         {26, Verrou::gauche, {20, 66}, 15},
-        {26, Verrou::gauche, {180, 51}, 16},
+        {26, Verrou::gauche, {240, 6}, 16},
         {27, Verrou::haut, {89, 90}, 5},
         {27, Verrou::bas, {109, 60}, 6},
         {27, Verrou::droite, {60, 21}, 4},

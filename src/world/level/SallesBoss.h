@@ -1,7 +1,8 @@
 // The boss room of each dungeon and the cells of the scripted room events:
 // the door that shuts behind the hero (open in the maps but where the boss
 // door stands on it), the exit that opens after the reward, the room above
-// zone 16's boss room, zone 23's guardian room and zone 25's hidden teleporter.
+// zone 16's boss room, zone 23's guardian room and zone 25's hidden teleporter;
+// the other teleporters.
 #ifndef NIVEAU_SALLESBOSS_H
 #define NIVEAU_SALLESBOSS_H
 
@@ -76,6 +77,11 @@ constexpr int teleporteur = 3417;
 constexpr int zoneAccueil = 26;
 constexpr Point salleAccueil = {4800, 240};
 constexpr int drapeauAccueil = 24;   // set once the greeting's texts end
+
+// Zone 26: the maze's teleporters, in the one room of its floor from which
+// every jump they draw stays on that floor and inside the zone.
+constexpr int zoneDedale = 26;
+constexpr Point teleporteursDedale[] = {{3280, 1248}, {3424, 1248}};
 
 // Zone 28: the teleporter behind the boss door, to the storm room.
 constexpr int zoneTour = 28;
