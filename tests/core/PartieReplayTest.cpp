@@ -57,6 +57,24 @@ std::vector<Fait> etapesFaites() {
     return v;
 }
 
+// Replays the script to each step's frame with the given sound driver; the
+// dumps, in the order of the steps. Empty on failure.
+std::vector<std::string> dumps(const std::vector<Fait>& faits, const std::string& son) {
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    const std::string tmp = test::dossierTemporaire(), jeu = test::dossierDeJeu();
+    if (jeu.empty()) return {};
+    std::string options;
+    for (size_t n = 0; n < faits.size(); n++)
+        options += " --dump-at " + std::to_string(faits[n].frame) + ":" + tmp + "/" + std::to_string(n) + ".json";
+    if (test::lance("SDL_AUDIODRIVER=" + son + " " + replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " +
+                    std::to_string(faits.back().frame) + " --script '" + JEU_SCENARIOS + "/partie/touches.txt'" +
+                    options + " > /dev/null 2>&1") != 0)
+        return {};
+    std::vector<std::string> v;
+    for (size_t n = 0; n < faits.size(); n++) v.push_back(test::litFichier(tmp + "/" + std::to_string(n) + ".json"));
+    return v;
+}
+
 TEST(PartieReplay, EachStepOfTheRoadLeavesWhatItShould) {
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
     ASSERT_TRUE(test::existe(replay));
@@ -67,19 +85,12 @@ TEST(PartieReplay, EachStepOfTheRoadLeavesWhatItShould) {
     for (size_t n = 0; n < faits.size(); n++) ASSERT_EQ(faits[n].etape, road[n].etape) << "step " << n + 1;
     RecordProperty("steps", std::to_string(faits.size()) + " of " + std::to_string(nombre));
 
-    const std::string tmp = test::dossierTemporaire(), jeu = test::dossierDeJeu();
-    ASSERT_FALSE(jeu.empty());
-    std::string dumps;
-    for (size_t n = 0; n < faits.size(); n++)
-        dumps += " --dump-at " + std::to_string(faits[n].frame) + ":" + tmp + "/" + std::to_string(n) + ".json";
-    ASSERT_EQ(test::lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " +
-                          std::to_string(faits.back().frame) + " --script '" + JEU_SCENARIOS +
-                          "/partie/touches.txt'" + dumps + " > /dev/null 2>&1"),
-              0);
+    const std::vector<std::string> d0 = dumps(faits, "dummy");
+    ASSERT_EQ(d0.size(), faits.size());
     for (size_t n = 0; n < faits.size(); n++) {
         const Attendu& e = road[n];
         SCOPED_TRACE(e.etape);
-        const std::string d = test::litFichier(tmp + "/" + std::to_string(n) + ".json");
+        const std::string& d = d0[n];
         ASSERT_FALSE(d.empty());
         EXPECT_EQ(champ(d, "mode"), 0) << d;
         EXPECT_EQ(champ(d, "zone"), e.zone) << d;
@@ -89,6 +100,21 @@ TEST(PartieReplay, EachStepOfTheRoadLeavesWhatItShould) {
             EXPECT_NE(d.find(e.aussi), std::string::npos) << e.aussi << "\n" << d;
         }
     }
+}
+
+// The player plays without sound; the music the mixer loads (and the draws
+// its synthesizer makes from rand()) must not change the game it replays.
+TEST(PartieReplay, TheScriptPlaysTheSameWithSoundOnOrOff) {
+    const std::vector<Fait> faits = etapesFaites();
+    ASSERT_FALSE(faits.empty());
+    const std::vector<std::string> avec = dumps(faits, "dummy"), sans = dumps(faits, "none");
+    ASSERT_EQ(avec.size(), faits.size());
+    ASSERT_EQ(sans.size(), faits.size());
+    auto sansMusique = [](const std::string& d) {
+        std::string s = d.substr(0, d.find("\"music\""));
+        return s;
+    };
+    for (size_t n = 0; n < faits.size(); n++) EXPECT_EQ(sansMusique(avec[n]), sansMusique(sans[n])) << faits[n].etape;
 }
 
 }  // namespace

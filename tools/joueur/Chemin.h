@@ -35,6 +35,7 @@ struct But {
     Pos vise{-1, -1};                    // near here, to search toward it first
     bool eau = false;                    // deep water may be swum
     std::vector<Rect> evite;             // boxes the hero's body keeps out of (a cost, not a wall)
+    bool sansCoup = false;               // walk on without striking what comes near
     bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
     std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost
     std::string nom;

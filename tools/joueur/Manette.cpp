@@ -11,6 +11,8 @@
 #include "Objet.h"
 #include "Ennemi.h"
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include "Solveur.h"
 #include "Texte.h"
 
@@ -153,7 +155,10 @@ bool Manette::auMieux(const std::function<bool()>& f, int n) {
             if ((variante & 1) && !tient({}, 6 * variante)) return -1;
             const bool ok = f() && h->getMort() == morts;
             marge = avant;
-            if (journal && !ok) std::fprintf(stderr, "      way %d failed at frame %d: %s\n", variante, p.frame(), pourquoi.c_str());
+            if (journal && !ok) {
+                std::fprintf(stderr, "      way %d failed at frame %d: %s\n", variante, p.frame(), pourquoi.c_str());
+                if (variante == 0 && std::getenv("JOUEUR_ECHEC")) std::ofstream(std::getenv("JOUEUR_ECHEC")) << p.texteScript();
+            }
             raison = pourquoi;
             if (!ok) return -1;
             return h->getVie() * 100000.0 - (p.frame() - debut);
@@ -262,6 +267,14 @@ bool Manette::va(const But& b, int max) {
             tenu.clear();
             immobile = 0;
             avant = {-1, -1};
+        }
+        // An enemy in the sword's reach on the way: struck first.
+        if (h->getEpee() && !b.sansCoup) {
+            const Touches coup = frappeSiAPortee();
+            if (!coup.empty() || (p.tenues().count(SDLK_LALT) && enPortee())) {
+                tenu = coup;
+                plan = false;
+            }
         }
         if (!image(tenu)) return false;
     }
@@ -375,7 +388,10 @@ bool Manette::coffre(int c, int r) {
     b.nom = "chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
     b.vise = {16 * c, 16 * r + 8};
     b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+    Monde* m = p.monde();
     for (int essai = 0; essai < 4; essai++) {
+        // Open already: nothing more to do.
+        if (m->motifValue(16 * c, 16 * r) != 303) return true;
         if (!va(b)) return false;
         if (!face(nord)) continue;
         const size_t avant = vus.size();

@@ -86,10 +86,18 @@ class Manette {
     // The fighting reflexes, one frame's keys: swing at what is in reach, or
     // walk to where it will be; before the sword, lift, carry and throw.
     Touches reflexe(const std::vector<Ennemi*>& v);
+    // A swing when an enemy stands in the sword's reach as he faces; nothing else.
+    Touches frappeSiAPortee();
+    bool enPortee();
     Touches lanceSur(const std::vector<Ennemi*>& v);
     // How well off a fight leaves the hero: his life, the enemies' left.
     double bilan(const std::function<bool(Ennemi*)>& choisit, int morts);
     bool faitGeste(int genre, int a, int b, const But& vers);
+    // The goal of a deed: 0 an item lying at (a, b), 1 the chest of cell (a, b),
+    // 2 the door read at cell (a, b), 3 the switch of cell (a, b), 4 the room (a, b).
+    But butDe(int genre, int a, int b);
+    // Does that deed, the best of a few ways.
+    bool fais(int genre, int a, int b);
 
     Pilote& p;
     std::vector<int> vus;

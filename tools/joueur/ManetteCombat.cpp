@@ -93,6 +93,20 @@ std::vector<Ennemi*> Manette::cibles(const std::function<bool(Ennemi*)>& choisit
     return v;
 }
 
+bool Manette::enPortee() {
+    Joueur* h = p.heros();
+    const bool longue = h->getEpee() >= 2 || h->getVrak();
+    for (Ennemi* e : cibles())
+        if (atteint(portee(h->getX(), h->getY(), h->getDirection(), longue), e)) return true;
+    return false;
+}
+
+Touches Manette::frappeSiAPortee() {
+    Joueur* h = p.heros();
+    if (!debout(h->getTypeAnim()) || !enPortee()) return {};
+    return p.tenues().count(SDLK_LALT) ? Touches{} : Touches{SDLK_LALT};
+}
+
 Touches Manette::reflexe(const std::vector<Ennemi*>& v) {
     Joueur* h = p.heros();
     if (!h->getEpee()) return lanceSur(v);

@@ -103,6 +103,60 @@ bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
     return fait;
 }
 
+But Manette::butDe(int genre, int a, int b) {
+    const int zone = p.jeu()->getZone();
+    But v;
+    switch (genre) {
+        case 1:
+            v.nom = "chest " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {16 * a, 16 * b + 8};
+            v.ici = [a, b](int x, int y) { return x >= 16 * a - 4 && x <= 16 * a + 4 && y >= 16 * b + 8 && y < 16 * b + 13; };
+            break;
+        case 2:
+            v.nom = "door " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {16 * a, 16 * b};
+            v.ici = [a, b](int x, int y) {
+                const int dx[4] = {0, 0, -2, 2}, dy[4] = {-2, 2, 0, 0};
+                for (int k = 0; k < 4; k++)
+                    if ((x + dx[k] + 7) / 16 == a && (y + dy[k] + 16) / 16 == b) return true;
+                return false;
+            };
+            break;
+        case 3:
+            v.nom = "switch " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {16 * a, 16 * b};
+            v.ici = [a, b](int x, int y) { return (x + 8) / 16 == a && (y + 12) / 16 == b; };
+            break;
+        case 4:
+            v.nom = "room " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {a + 160, b + 120};
+            v.ici = [zone, a, b](int x, int y) {
+                const regions::Rect r = regions::salleDe(zone, x, y);
+                return r.g == a && r.h == b && x > r.g + 8 && x + 24 < r.d && y > r.h + 8 && y + 32 < r.b;
+            };
+            break;
+        default: {
+            Objet* o = nullptr;
+            for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+                if (k->getVie() != 0 && k->getX() == a && k->getY() == b) o = k;
+            v.nom = "item " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {a, b};
+            if (o) v.ici = [o](int x, int y) { return prend(x, y, o); };
+            else v.ici = [](int, int) { return false; };
+            break;
+        }
+    }
+    return v;
+}
+
+bool Manette::fais(int genre, int a, int b) {
+    const But vers = butDe(genre, a, b);
+    if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", vers.nom.c_str(), p.frame(), p.heros()->getVie());
+    gestesFaits++;
+    essais[vers.nom]++;
+    return auMieux([&] { return faitGeste(genre, a, b, vers); });
+}
+
 bool Manette::explore(const But& cible, int tours) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
@@ -211,7 +265,7 @@ bool Manette::explore(const But& cible, int tours) {
                     return false;
                 };
                 Chemin cc;
-                if (cc.planifie(p, bc)) gestes = coeurs;
+                if (cc.planifie(p, bc) && cc.pas.size() < 400) gestes = coeurs;
             }
         }
         if (vu && (gestes.empty() || gestes.front().genre != 5 || !faible)) return true;
@@ -357,6 +411,9 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
         if (c.planifie(p, cible)) {
             // Low on life, a heart first when one lies in reach.
             if (h->getVie() * 2 > h->getVieMax()) return true;
+            But bc;
+            for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant())
+                if (o->getVie() != 0 && o->getType() == objCoeur) bc.ici = nullptr;
             filtre = [](int genre, int, int) { return genre == 5; };
             const int avant = gestesFaits;
             explore(cible, 1);
@@ -366,18 +423,34 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
         }
         // The way as if the closed doors were open: the first one on it is the one to open.
         But relache = cible;
-        for (const PorteConnue& k : portes)
-            if (fermee(m, k.murs)) relache.portes.push_back(k.murs);
         const PorteConnue* premiere = nullptr;
-        if (c.planifie(p, relache))
+        std::set<const PorteConnue*> murees;   // doors of rooms to clear he cannot get into from here
+        for (int essai = 0; essai < 8; essai++) {
+            relache.portes.clear();
+            for (const PorteConnue& k : portes)
+                if (fermee(m, k.murs) && !murees.count(&k)) relache.portes.push_back(k.murs);
+            premiere = nullptr;
+            if (!c.planifie(p, relache)) break;
             for (const Pos& q : c.pas) {
                 for (const PorteConnue& k : portes)
-                    if (k.murs.touche(q.x, q.y + 8, 16, 16) && fermee(m, k.murs)) {
+                    if (!murees.count(&k) && k.murs.touche(q.x, q.y + 8, 16, 16) && fermee(m, k.murs)) {
                         premiere = &k;
                         break;
                     }
                 if (premiere) break;
             }
+            if (!premiere || premiere->genre != PorteConnue::salle) break;
+            // Its room must be reached first, with the doors open as they are.
+            const int g = premiere->a, hh = premiere->b;
+            But dans;
+            dans.ici = [zone, g, hh](int x, int y) {
+                const regions::Rect r = regions::salleDe(zone, x, y);
+                return r.g == g && r.h == hh;
+            };
+            Chemin cd;
+            if (cd.planifie(p, dans)) break;
+            murees.insert(premiere);
+        }
         const int avant = gestesFaits;
         if (premiere) {
             const PorteConnue k = *premiere;
@@ -389,14 +462,13 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                                                             : false;
             if (cle || k.genre == PorteConnue::salle) {
                 // That door itself: opened with a key, or its room cleared.
-                const int ka = k.a, kb = k.b;
-                const bool salle = k.genre == PorteConnue::salle;
-                filtre = [ka, kb, salle](int genre, int a, int b) {
-                    return salle ? genre == 4 && a == ka && b == kb : genre == 2 && a == ka && b == kb;
-                };
-                explore(cible, 1);
-                filtre = nullptr;
-                if (gestesFaits != avant) continue;
+                const int genre = k.genre == PorteConnue::salle ? 4 : 2;
+                Chemin cd;
+                const std::string nom = butDe(genre, k.a, k.b).nom;
+                if ((!essais.count(nom) || essais[nom] < 4) && cd.planifie(p, butDe(genre, k.a, k.b))) {
+                    fais(genre, k.a, k.b);
+                    continue;
+                }
             }
             // No key yet: the nearest place that gives one (a key chest, a key
             // lying, a room whose fight wins one), opened the same way.
@@ -459,14 +531,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     essais[src.but.nom]++;
                     if (journal) std::fprintf(stderr, "    a key is wanted: toward %s\n", src.but.nom.c_str());
                     // The way there first, then the deed itself.
-                    if (ouvreVers(src.but, 40, profondeur + 1)) {
-                        const int ga = src.genre, aa = src.a, bb = src.b;
-                        filtre = [ga, aa, bb](int genre, int a2, int b2) {
-                            return genre == (ga == 0 ? 0 : ga) && a2 == aa && b2 == bb;
-                        };
-                        explore(src.but, 1);
-                        filtre = nullptr;
-                    }
+                    if (ouvreVers(src.but, 40, profondeur + 1)) fais(src.genre, src.a, src.b);
                     if (j->getZone() != zone) return false;
                     continue;
                 }

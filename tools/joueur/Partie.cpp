@@ -21,7 +21,9 @@ bool versZone(Manette& m, int zone) {
     But b;
     b.versZone = zone;
     b.nom = "zone " + std::to_string(zone);
-    return m.va(b);
+    Chemin c;
+    if (!c.planifie(m.pilote(), b) && !m.ouvreVers(b)) return false;
+    return m.auMieux([&m, &b] { return m.va(b); });
 }
 
 // Frames with nothing held until f holds (texts read on meanwhile).

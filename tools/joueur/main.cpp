@@ -18,6 +18,7 @@
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Monde.h"
 #include "Partie.h"
 
 namespace {
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
         std::printf("frame %d zone %d hero (%d, %d) life %d keys %d\n", p.frame(), p.jeu()->getZone(), h->getX(),
                     h->getY(), h->getVie(), h->getCle());
         if (vise[0] >= 0) {
+            Monde* mo = p.monde();
+            std::printf("at (%d, %d): tile %d, wall %d, content %d\n", vise[0], vise[1], mo->motifValue(vise[0], vise[1]),
+                        mo->murValue(vise[0], vise[1]), mo->contenuValue(vise[0], vise[1]));
             joueur::But b;
             const int x = vise[0], y = vise[1];
             b.ici = [x, y](int hx, int hy) { return std::abs(hx - x) <= 4 && std::abs(hy - y) <= 4; };
