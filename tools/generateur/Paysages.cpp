@@ -178,7 +178,7 @@ const Preference preferences[] = {
     {2, sorties::cNord, 3, 1152},   // up to Gavo village
 };
 
-std::vector<Lieu> lieux(const Carte& p, bool traverses = true);
+std::vector<Lieu> lieux(const Carte& p, bool traverses = true, bool routes = false);
 
 const std::vector<Traversee>& traversees() {
     static const std::vector<Traversee> t = [] {
@@ -296,7 +296,7 @@ void bosquets(Carte& p, const Clairiere& k) {
         }
 }
 
-std::vector<Lieu> lieux(const Carte& p, bool traverses) {
+std::vector<Lieu> lieux(const Carte& p, bool traverses, bool routes) {
     const int z = p.zone;
     std::vector<Lieu> v;
     for (const Traversee& t : traverses ? traversees() : std::vector<Traversee>())
@@ -309,10 +309,11 @@ std::vector<Lieu> lieux(const Carte& p, bool traverses) {
             if (x >= 0) v.push_back(devant(*s, x));
     for (const niveau::Panneau& s : niveau::panneaux(z)) v.push_back({s.ou.c, s.ou.r + 1, false});
     for (const coffres::Coffre& k : coffres::coffres(z)) v.push_back({k.c, k.r + 1, false});
+    // Monsters come to the hero: they get ground to stand on, no road.
     for (const population::Ligne& l : population::lignes(z)) {
         if (l.x < 0 || l.y < 0) continue;
         using G = population::Genre;
-        if (l.genre == G::pnj || l.genre == G::ennemi || l.genre == G::objet || l.genre == G::errant)
+        if (l.genre == G::pnj || l.genre == G::objet || l.genre == G::errant || (l.genre == G::ennemi && !routes))
             v.push_back({l.x / 16, (l.y + 8) / 16, false});
     }
     for (const Sortie& s : sorties::table())
@@ -979,7 +980,7 @@ void relie(Carte& p) {
             }
         }
     }
-    std::vector<Lieu> v = lieux(p);
+    std::vector<Lieu> v = lieux(p, true, true);
     std::stable_sort(v.begin(), v.end(), [](const Lieu& a, const Lieu& b) { return a.principal && !b.principal; });
     bool premier = true;
     for (const Lieu& l : v) {
