@@ -25,8 +25,12 @@ using test::champ;
 struct Combat {
     int ennId;
     // What the road's row expects once the boss is beaten: the dungeon's
-    // heart container taken, or (when `ligne` is 0 or more) that flag set.
+    // heart container taken, or (when `ligne` is 0 or more) that flag set;
+    // the mask at that level (when not 0).
     int ligne = -1, n = 0;
+    int masque = 0;
+    // Beaten rather than captured: in the bestiary.
+    bool bestiaire = true;
 };
 
 struct Fin {
@@ -67,7 +71,8 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
         } else {
             EXPECT_NE(h->getCoffre(c.ligne, c.n), 0) << "flag (" << c.ligne << ", " << c.n << ")";
         }
-        EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
+        if (c.masque) EXPECT_EQ(h->hasObjet(invMasque), c.masque);
+        if (c.bestiaire) EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
         std::printf("boss %d: life %d at the start, %d/%d at the end, %d frames\n", c.ennId, vieDebut, h->getVie(),
                     h->getVieMax(), p.frame());
         fin = {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getVieMax()};
@@ -88,7 +93,8 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
 }
 
 const Combat combats[] = {
-    {31, 13, 10},   // the Destiny Tower's guardian, hurt only by its balls sent back
+    {31, 13, 10},          // the Destiny Tower's guardian, hurt only by its balls sent back
+    {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
     {57},           // Bessan Temple
     {60},           // Gavo Mine
     {28},           // Ilvara Temple
