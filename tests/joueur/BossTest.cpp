@@ -24,8 +24,13 @@ using test::champ;
 
 struct Combat {
     int ennId;
-    // What the road's row expects once the boss is beaten.
-    enum class Gain { receptacle, drapeau } gain;
+    // What the road's row expects once the boss is beaten: the dungeon's
+    // heart container taken, or (when `ligne` is 0 or more) that flag set;
+    // the mask at that level (when not 0).
+    int ligne = -1, n = 0;
+    int masque = 0;
+    // Beaten rather than captured: in the bestiary.
+    bool bestiaire = true;
 };
 
 struct Fin {
@@ -60,11 +65,14 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
         ASSERT_TRUE(joueur::vaincBoss(m, c.ennId)) << m.pourquoi;
         EXPECT_GT(h->getVie(), 0);
         EXPECT_EQ(h->getMort(), 0) << "won without falling";
-        if (c.gain == Combat::Gain::receptacle) {
+        if (c.ligne < 0) {
             EXPECT_EQ(h->getCoeur(donjon), 1) << "the heart container taken";
             EXPECT_EQ(h->getVieMax(), vieMax + 2);
+        } else {
+            EXPECT_NE(h->getCoffre(c.ligne, c.n), 0) << "flag (" << c.ligne << ", " << c.n << ")";
         }
-        EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
+        if (c.masque) EXPECT_EQ(h->hasObjet(invMasque), c.masque);
+        if (c.bestiaire) EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
         std::printf("boss %d: life %d at the start, %d/%d at the end, %d frames\n", c.ennId, vieDebut, h->getVie(),
                     h->getVieMax(), p.frame());
         fin = {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getVieMax()};
@@ -85,12 +93,14 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
 }
 
 const Combat combats[] = {
-    {57, Combat::Gain::receptacle},   // Bessan Temple
-    {60, Combat::Gain::receptacle},   // Gavo Mine
-    {28, Combat::Gain::receptacle},   // Ilvara Temple
-    {63, Combat::Gain::receptacle},   // the Haunted Mansion
-    {71, Combat::Gain::receptacle},   // Teyl Temple
-    {43, Combat::Gain::receptacle},   // Ossith Temple
+    {31, 13, 10},          // the Destiny Tower's guardian, hurt only by its balls sent back
+    {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
+    {57},           // Bessan Temple
+    {60},           // Gavo Mine
+    {28},           // Ilvara Temple
+    {63},           // the Haunted Mansion
+    {71},           // Teyl Temple
+    {43},           // Ossith Temple
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, BossFight, testing::ValuesIn(combats), nom);

@@ -247,19 +247,21 @@ bool choisitObjet(Manette& m, int slot) {
     Joueur* h = p.heros();
     if (h->getObjet() == slot) return true;
     if (!m.attendJeu()) return false;
-    // Return opens the menu; the arrows walk its 3 x 4 grid; Return closes it.
+    // Return opens the menu; the arrows walk its 3 x 4 grid, each press let
+    // go before the next (the menu's latch holds Return's too); Return
+    // closes it. Played on the game itself: the hands close a menu left open.
     int f = 0;
     while (!j->getMenu() && f++ < 100)
-        if (!m.image(presse(p, SDLK_RETURN))) return false;
+        if (!p.image(presse(p, SDLK_RETURN))) return false;
     for (; h->getObjet() != slot && f < 400; f++) {
         const int s = h->getObjet();
         SDLKey k = SDLK_RIGHT;
         if (s / 3 != slot / 3) k = s / 3 < slot / 3 ? SDLK_DOWN : SDLK_UP;
         else k = s % 3 < slot % 3 ? SDLK_RIGHT : SDLK_LEFT;
-        if (!m.image(presse(p, k))) return false;
+        if (!p.image(p.tenues().empty() ? Touches{k} : Touches{})) return false;
     }
     while (j->getMenu() && f++ < 500)
-        if (!m.image(presse(p, SDLK_RETURN))) return false;
+        if (!p.image(p.tenues().empty() ? Touches{SDLK_RETURN} : Touches{})) return false;
     return m.attendJeu() && h->getObjet() == slot;
 }
 
