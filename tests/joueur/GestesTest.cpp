@@ -45,6 +45,7 @@ struct Cas {
     // What the gesture spends: bombs, magic.
     int bombes = 0, magie = 0;
     int zoneFin = 0;   // the zone it ends in, when it leads out of its own
+    std::function<void(Joueur*)> aussi = nullptr;   // what else the slot holds
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -58,6 +59,7 @@ std::function<void(Jeu*, Joueur*)> partie(const Cas& c) {
         h->setVie(h->getVieMax());
         h->setBombe(h->getBombeMax());
         h->setMagie(h->getMagieMax());
+        if (c.aussi) c.aussi(h);
         j->setZone(c.zone);
         h->setX(c.x);
         h->setY(c.y);
@@ -142,6 +144,10 @@ const Cas cas[] = {
      [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 39; }, 0, 4},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
+    // The hole puzzle from its first room, where a slot of the road finds it.
+    {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
+     25, 784, 664, [](Gestes& g) { return g.trous(); },
+     [](Pilote& p) { return p.heros()->getCoffre(10, 20) == 5; }},
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},
