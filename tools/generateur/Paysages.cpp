@@ -176,6 +176,7 @@ struct Preference {
 const Preference preferences[] = {
     {1, sorties::cNord, 2, 624},    // the forest's road north
     {2, sorties::cNord, 3, 1152},   // up to Gavo village
+    {9, sorties::cEst, 7, 1048},    // into the corner of Pellim its guard keeps
 };
 
 std::vector<Lieu> lieux(const Carte& p, bool traverses = true, bool routes = false);
@@ -997,6 +998,11 @@ void relie(Carte& p) {
 int solDe(int zone) {
     const Theme* t = theme(zone);
     return t ? t->sol : tuile::herbe;
+}
+
+int routeDe(int zone) {
+    const Theme* t = theme(zone);
+    return t ? t->route : tuile::chemin;
 }
 
 int falaiseDe(int zone) {
