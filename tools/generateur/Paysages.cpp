@@ -266,9 +266,9 @@ const std::vector<Trace>& traces() {
 }
 
 // Open ground round the ways the opening's people and monsters take: the
-// clearing round Tibbo's door, where a monster of the forest comes at the
-// hero across the ground his house would stand on (the door stands alone), and the glade south of it with its pond, where the hero winds
-// between the trees on his way back.
+// clearing round Tibbo's house, where a monster of the forest comes at the
+// hero, and the glade south of it with its pond, where the hero winds
+// between the trees on his way back. The houses stand in them all the same.
 struct Clairiere {
     int zone, c0, r0, c1, r1;
     bool bosquets;   // the glade's trees in pairs, its pond and its ledge
@@ -415,8 +415,6 @@ void gardeLesLieux(Atelier& a) {
         }
         if (g.second.size() > 1) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
     }
-    for (const Clairiere& k : clairieres)
-        if (k.zone == a.p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     for (const Trace& t : traces()) {
         if (t.zone != a.p.zone) continue;
         for (size_t k = 0; k < t.points.size(); k++) {
@@ -944,6 +942,8 @@ void fond(Carte& p) {
     terrainDeBase(a);
     gardeLesLieux(a);
     maisons(a);
+    for (const Clairiere& k : clairieres)
+        if (k.zone == p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     facades(a);
     decore(a);
     lisieres(a);
