@@ -409,11 +409,13 @@ void gardeLesLieux(Atelier& a) {
         if (l.genre == population::Genre::pnj && l.x >= 0) gens[l.id].push_back(&l);
     for (const auto& g : gens) {
         int c0 = INT_MAX, r0 = INT_MAX, c1 = -1, r1 = -1;
+        bool marche = false;   // rows at one spot only change what the person says
         for (const population::Ligne* l : g.second) {
             c0 = std::min(c0, l->x / 16), r0 = std::min(r0, l->y / 16);
             c1 = std::max(c1, (l->x + 31) / 16), r1 = std::max(r1, (l->y + 31) / 16);
+            marche = marche || l->x != g.second[0]->x || l->y != g.second[0]->y;
         }
-        if (g.second.size() > 1) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
+        if (marche) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
     }
     for (const Trace& t : traces()) {
         if (t.zone != a.p.zone) continue;
@@ -662,6 +664,8 @@ void village(Atelier& a) {
             a.decor(c, r0 - 6, tuile::cloture);
             a.decor(c, r1 + 3, tuile::cloture);
         }
+    // The land's woods and rocks keep off the square.
+    a.garde(c0, r0, c1, r1);
 }
 
 void desert(Atelier& a) {

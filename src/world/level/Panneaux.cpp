@@ -68,7 +68,7 @@ const std::vector<Panneau> table = {
     // Thessik village
     {11, {10, 49}, 115},  // the Colosseum, at its door
     {11, {73, 22}, 112, 34},  // at the edge of the village
-    {11, {42, 16}, 14},   // the monster haters' house
+    {11, {44, 17}, 14},   // beside the monster haters' house
     // Yorrun's land
     {12, {41, 13}, 121},  // Yorrun Temple, at its door
     {12, {20, 30}, 15},
