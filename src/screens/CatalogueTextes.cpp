@@ -113,7 +113,7 @@ const Catalogue::Ligne Catalogue::lignes[] = {
     {114, 0, "E : Yorrun Temple*S : Thessik village"},
     {115, 0, "Monsters' Colosseum**Fight your way to the top!"},
     {116, 0, "Welcome to Tolk village. It is quiet here, and we like it that way."},
-    {117, 0, "The temple to the west is full of ice. Take something warm with you!"},
+    {117, 0, "The temple up on the mountain is full of ice. Take something warm with you!"},
     {118, 0, "I keep my chickens inside since the monsters came back."},
     {119, 0, "Hint: a good swimmer can cross the deep water."},
     {120, 0, "Tolk village"},
