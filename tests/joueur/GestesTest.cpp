@@ -76,6 +76,15 @@ bool caisseEn(Pilote& p, int x, int y) {
     return false;
 }
 
+// Yorrun Temple's lowest floor, beyond the stairs down of its maze floor.
+joueur::But etageDuBas() {
+    joueur::But b;
+    b.nom = "the lowest floor";
+    b.ici = [](int x, int) { return x >= 4480; };
+    b.vise = {2336, 104};
+    return b;
+}
+
 class Geste : public testing::TestWithParam<Cas> {};
 
 TEST_P(Geste, IsDoneThroughTheKeysAndReplaysFromItsSlot) {
@@ -148,6 +157,14 @@ const Cas cas[] = {
     {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
      25, 784, 664, [](Gestes& g) { return g.trous(); },
      [](Pilote& p) { return p.heros()->getCoffre(10, 20) == 5; }},
+    {"Yorrun Temple's maze floor crossed from the stairs down to the stairs below",
+     "Vrak-Taven is locked in the mask and leaves the heart container", 26, 4256, 352,
+     [](Gestes& g) { return g.manette().va(etageDuBas(), 20000); },
+     [](Pilote& p) { return p.heros()->getX() >= 4480; }},
+    {"a teleporter of Yorrun Temple's maze throws the hero at random and he finds the stairs below from there",
+     "Vrak-Taven is locked in the mask and leaves the heart container", 26, 3360, 1360,
+     [](Gestes& g) { return g.teleporte(205, 78) && g.manette().va(etageDuBas(), 20000); },
+     [](Pilote& p) { return p.heros()->getX() >= 4480; }},
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},

@@ -518,6 +518,22 @@ bool Gestes::trous() {
     return h->getCoffre(ligne, drapeau) >= resolue || echec("the hole puzzle was not solved");
 }
 
+bool Gestes::teleporte(int c, int r) {
+    Joueur* h = p.heros();
+    // The step's probe lies 8 pixels into his base box: one step puts it on the tile.
+    auto surTuile = [c, r](int x, int y) { return dansCase(x + 8, y + 16, c, r); };
+    auto pret = [surTuile](int x, int y, Direction k) { return !surTuile(x, y) && surTuile(x + 2 * dxDe[k], y + 2 * dyDe[k]); };
+    Direction d = sud;
+    if (!devant(pret, {nord, sud, ouest, est}, d, "the teleporter of cell " + std::to_string(c) + ", " + std::to_string(r)))
+        return false;
+    const int zone = p.jeu()->getZone(), x0 = h->getX(), y0 = h->getY();
+    for (int i = 0; i < 8 && std::abs(h->getX() - x0) + std::abs(h->getY() - y0) < 64 && !p.jeu()->getTransition(); i++)
+        if (!m.image({fleche(d)})) return false;
+    if (!m.tient({}, 2) || !m.attendJeu()) return false;
+    const bool parti = p.jeu()->getZone() != zone || std::abs(h->getX() - x0) + std::abs(h->getY() - y0) >= 64;
+    return parti || echec("the teleporter sent him nowhere");
+}
+
 bool Gestes::saute(int c, int r) {
     Joueur* h = p.heros();
     Monde* w = p.monde();

@@ -22,6 +22,8 @@
 //     g.trous()               // the whole hole puzzle of Wenmar Temple: the enemy
 //                             //   herded into each room's pit, the hero falling
 //                             //   after it, five rooms in turn
+//     g.teleporte(c, r);      // steps onto the teleporter of cell (c, r) and waits
+//                             //   for where it sends him (Yorrun's draw one of four)
 //     g.saute(c, r);          // walks into the pit of cell (c, r) and falls through it
 //     g.nage(b);              // walks to b, swimming the deep water (the flippers)
 //     g.pousseDansFosse(id)   // herds enemy id of his room into the room's pit: he
@@ -70,6 +72,7 @@ class Gestes {
     bool accroche(int c, int r, Direction d);
     bool nage(But b);
     bool saute(int c, int r);
+    bool teleporte(int c, int r);
     bool trous();
     bool pousseDansFosse(int ennId, int max = 3000);
     bool attendPersonne(int id, const std::function<bool(Pnj*)>& ou, int max = 6000);
