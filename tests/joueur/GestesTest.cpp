@@ -138,6 +138,23 @@ const Cas cas[] = {
     {"the fire rod lights Teyl Temple's torch", "Teyl Temple's master falls", 23, 400, 568,
      [](Gestes& g) { return g.allume(22, 32); },
      [](Pilote& p) { return tuile(p, 22, 32) == niveau::torcheAllumee; }, 0, 4},
+    {"both torches of Ossith Temple's torch switch lit, and the hero goes out by the north door it opens",
+     "Ossith Temple's master falls", 24, 3904, 600,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "beyond the north door";
+         b.ici = [](int, int y) { return y + 24 < 480; };
+         b.vise = {3992, 488};
+         return g.allume(247, 32) && g.allume(252, 32) && g.manette().va(b);
+     },
+     [](Pilote& p) { return p.heros()->getY() + 24 < 480; }, 0, 8},
+    {"the lantern's flame lights a torch of the Haunted Mansion when he has no fire rod",
+     "the Haunted Mansion's master falls", 18, 3568, 224, [](Gestes& g) { return g.allume(226, 13); },
+     [](Pilote& p) { return tuile(p, 226, 13) == niveau::torcheAllumee; }, 0, 2, 0,
+     [](Joueur* h) {
+         h->trouveObjet(invLanterne, 1);
+         h->setMagie(h->getMagieMax());
+     }},
     {"the hammer drives Korvash Temple's peg", "Korvash Temple's master falls", 19, 2288, 560,
      [](Gestes& g) { return g.enfonce(146, 38); }, [](Pilote& p) { return !Jeu::estPiquet(tuile(p, 146, 38)); }},
     {"the ice rod freezes Ossith Temple's water and the hero walks over", "Ossith Temple's master falls", 24, 720,
