@@ -182,6 +182,25 @@ const Cas cas[] = {
      "Vrak-Taven is locked in the mask and leaves the heart container", 26, 3360, 1360,
      [](Gestes& g) { return g.teleporte(205, 78) && g.manette().va(etageDuBas(), 20000); },
      [](Pilote& p) { return p.heros()->getX() >= 4480; }},
+    {"the three rare ghosts hunted down between two of the lands they roam open the door of house 45 that waits for them",
+     "the princess gives the Dawnbrand", 2, 480, 64,
+     [](Gestes& g) {
+         joueur::But maison;
+         maison.nom = "house 45";
+         maison.versZone = 45;
+         // From the land next door, by the land of its door.
+         joueur::But deux;
+         deux.nom = "zone 2";
+         deux.versZone = 2;
+         if (!g.chasseRevenants(4)) return false;
+         if (g.manette().pilote().jeu()->getZone() != 2 && !g.manette().va(deux)) return false;
+         return g.manette().va(maison);
+     },
+     [](Pilote& p) {
+         Joueur* h = p.heros();
+         return h->getEnnemi(19) && h->getEnnemi(24) && h->getEnnemi(35) && p.jeu()->getZone() == 45 &&
+                p.monde()->murValue(16 * 29 + 8, 8) != 1;
+     }, 0, 0, 45},
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},

@@ -13,6 +13,7 @@
 #include "../make-data/Tuiles.h"
 #include "Styles.h"
 #include "level/Coffres.h"
+#include "level/Corrections.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Passages.h"
@@ -353,6 +354,24 @@ bool salleNommee(const Sortie& s, int g, int h) {
     return true;
 }
 
+// A doorway that only a reload opens once the hero's records pass its gates
+// (zone 45's top edge, once the rare ghosts are in the bestiary).
+std::vector<niveau::Passage> portesGardees(int zone) {
+    std::vector<niveau::Passage> v;
+    for (const corrections::Reouverture& r : corrections::reouvertures(zone))
+        if (r.drapeau < 0 && r.ancre.type >= 0 && r.conditions[0].lu != gardes::Lu::rien) v.push_back(r.ancre);
+    return v;
+}
+
+std::vector<cellules::Cellule> empreinte(const niveau::Passage& p);
+
+// Such a doorway stands shut on the map, and the way out of the zone it
+// belongs to goes through it alone.
+void portesDesCorrections(Carte& p) {
+    for (const niveau::Passage& q : portesGardees(p.zone))
+        for (const cellules::Cellule& k : empreinte(q)) p.mure(k.c, k.r, murDe(p.zone));
+}
+
 // Indoors: bottom and top exits open their walls where the rows name the rooms.
 void portesDeSortie(Carte& p) {
     using namespace cellules;
@@ -366,6 +385,10 @@ void portesDeSortie(Carte& p) {
             for (int j = 0; j < ny; j++) {
                 // py < 6 only happens in the top row of rooms.
                 if (s.genre == Genre::haut && j > 0) continue;
+                bool ailleurs = false;
+                for (const niveau::Passage& q : portesGardees(p.zone))
+                    ailleurs = ailleurs || (s.genre == Genre::haut && q.r < lignesSalle && q.c / colonnesSalle != i);
+                if (ailleurs) continue;
                 if (salleNommee(s, 320 * i, 240 * j))
                     porteVerticale(p, i * colonnesSalle, j * lignesSalle, s.genre == Genre::bas);
             }
@@ -954,6 +977,7 @@ Carte construit(int zone) {
     if (dehors(zone)) {
         seuils(p);
     } else {
+        portesDesCorrections(p);
         portesDeSortie(p);
     }
     for (const Arrivee& a : arriveesVers(zone)) {

@@ -36,6 +36,10 @@
 //                             //   guard walking out of it), then walks there
 //     g.laissePasser(id, f)   // keeps out of the way of person id walking (a guard
 //                             //   stepping aside) until f holds
+//     g.chasseRevenants(z)    // the three rare ghosts hunted down: he goes back and
+//                             //   forth between his zone and zone z (each arrival
+//                             //   draws where they roam) and beats each one met,
+//                             //   until all three are in the bestiary
 //     g.attend(f, max)        // plays on with nothing held until f holds
 //
 // The items: `utilise(slot)` picks a slot of the pause menu (choisit) and
@@ -78,6 +82,7 @@ class Gestes {
     bool attendPersonne(int id, const std::function<bool(Pnj*)>& ou, int max = 6000);
     bool passe(const But& b, int max = 3000);
     bool laissePasser(int id, const std::function<bool()>& fini, int max = 3000);
+    bool chasseRevenants(int autreZone, int allers = 80);
     bool attend(const std::function<bool()>& f, int max);
 
     // Picks the item of menu slot `slot` in the pause menu.
