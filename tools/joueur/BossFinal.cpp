@@ -82,47 +82,57 @@ bool vaincFinal(Manette& m) {
         return false;
     }
     // Frozen, he stands still: a chasing villain moves every frame.
+    // A freeze lasts 2.4 s: he is left a little before it ends.
     struct Vu {
-        int x = -1, y = -1, immobile = 0;
+        int x = -1, y = -1, immobile = 0, gele = -1;
     };
     auto vu = std::make_shared<Vu>();
+    const int dureeGel = 120, marge = 24;
     Plan plan = boss::plan(m, e, "the villain", {0, 2, 4, 6});
-    plan.regarde = [e, vu] {
+    plan.regarde = [&p, e, vu] {
         vu->immobile = e->getX() == vu->x && e->getY() == vu->y ? vu->immobile + 1 : 0;
+        if (vu->immobile == 0) vu->gele = -1;
+        else if (vu->immobile == 2) vu->gele = p.frame() - 2;
         vu->x = e->getX();
         vu->y = e->getY();
     };
-    plan.reflexe = [&m, &p, e, vu]() -> Touches {
+    plan.reflexe = [&m, &p, e, vu, dureeGel, marge]() -> Touches {
         const Touches f = forme(p, e);
         if (!f.empty()) return f;
         if (e->getVie() == 1) return renvoi(m, e);
-        if (e->getVie() > 100) {
-            if (vu->immobile >= 2) return frappe(m, e, 2);
-            if (ecart(e, p.heros()->getX(), p.heros()->getY()) < 24) return eloigne(p, e, 48, 48);
-            const Touches t = tir(p, e);
-            if (!t.empty()) return t;
-            return vers(p,
-                        [e](int hx, int hy) {
-                            if (ecart(e, hx, hy) < 32) return false;
-                            for (Direction d : {nord, sud, ouest, est})
-                                if (atteint(fleche(hx, hy, d), e)) return true;
-                            return false;
-                        },
-                        attaques(e, 12), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
-        }
-        // The cursed form: he is waited for, facing him, and struck as he
-        // comes into the blade's reach; then left behind while he flashes.
         Joueur* h = p.heros();
         if (!debout(h->getTypeAnim())) return {};
         const int x = h->getX(), y = h->getY();
         const int gap = ecart(e, x, y);
-        if (e->getInvincible() || gap < 8) return eloigne(p, e, 44, 48);
+        if (e->getVie() > 100) {
+            // Frozen by an arrow he is cut until his freeze nears its end;
+            // then waited for a little way off, and frozen again as he moves.
+            const bool gele = vu->immobile >= 2;
+            if (gele && p.frame() < vu->gele + dureeGel - marge) return frappe(m, e, 2);
+            if (!gele) {
+                const Touches t = tir(p, e);
+                if (!t.empty()) return t;
+                if (gap < 16) return tourne(p, e);
+            }
+            return vers(p,
+                        [e](int hx, int hy) {
+                            const int g = ecart(e, hx, hy);
+                            if (g < 20 || g > 40) return false;
+                            for (Direction d : {nord, sud, ouest, est})
+                                if (atteint(fleche(hx, hy, d), e)) return true;
+                            return false;
+                        },
+                        attaques(e, 16), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
+        }
+        // The cursed form: he is waited for, facing him, and struck as he
+        // comes into the blade's reach; then left behind while he flashes.
+        if (e->getInvincible() || gap < 8) return tourne(p, e);
         if (atteint(portee(x, y, h->getDirection(), true), e)) return presse(p, SDLK_LALT);
         // Turned toward him while he is still far: a turn is a step too.
         const int dx = e->getX() + e->getW() / 2 - (x + 8), dy = e->getY() + e->getH() / 2 - (y + 16);
         const Direction d = versDirection(dx, dy);
         if (d != h->getDirection() && gap > 24) return {joueur::fleche(d)};
-        if (d != h->getDirection()) return eloigne(p, e, 44, 48);
+        if (d != h->getDirection()) return tourne(p, e);
         return {};
     };
     if (!lutte(m, plan)) return false;
