@@ -137,12 +137,13 @@ Touches eloigne(Pilote& p, Ennemi* e, int loin, int bord) {
                 attaques(e, loin / 2), {2 * h->getX() - e->getX(), 2 * h->getY() - e->getY()});
 }
 
-Touches tourne(Pilote& p, Ennemi* e) {
+Touches tourne(Pilote& p, Ennemi* e, int bord) {
     Joueur* h = p.heros();
     if (!debout(h->getTypeAnim())) return {};
     Monde* m = p.monde();
     const double cx = (m->regionValue(0) + m->regionValue(2)) / 2.0 - 8, cy = (m->regionValue(1) + m->regionValue(3)) / 2.0 - 12;
-    const double rx = (m->regionValue(2) - m->regionValue(0)) / 2.0 - 64, ry = (m->regionValue(3) - m->regionValue(1)) / 2.0 - 64;
+    const double rx = (m->regionValue(2) - m->regionValue(0)) / 2.0 - bord,
+                 ry = (m->regionValue(3) - m->regionValue(1)) / 2.0 - bord + 4;
     const double ah = std::atan2((h->getY() - cy) / ry, (h->getX() - cx) / rx);
     const double av = std::atan2((e->getY() + e->getH() / 2 - 12 - cy) / ry, (e->getX() + e->getW() / 2 - 8 - cx) / rx);
     // Ahead the way that leaves it further behind.
@@ -151,8 +152,13 @@ Touches tourne(Pilote& p, Ennemi* e) {
     while (d < -M_PI) d += 2 * M_PI;
     const double a = ah + (d >= 0 ? 1 : -1) * 0.8;
     const int tx = (int)(cx + rx * std::cos(a)), ty = (int)(cy + ry * std::sin(a));
-    return vers(p, [tx, ty](int hx, int hy) { return std::abs(hx - tx) <= 3 && std::abs(hy - ty) <= 3; }, attaques(e, 16),
-                {tx, ty});
+    // Straight there, both arrows at once on a slant: the ring keeps clear of the walls.
+    Touches t;
+    if (tx < h->getX() - 1) t.insert(SDLK_LEFT);
+    if (tx > h->getX() + 1) t.insert(SDLK_RIGHT);
+    if (ty < h->getY() - 1) t.insert(SDLK_UP);
+    if (ty > h->getY() + 1) t.insert(SDLK_DOWN);
+    return t;
 }
 
 std::vector<Snipe*> tirsVers(Pilote& p) {
@@ -191,11 +197,15 @@ double vie(Pilote& p, int mortsAvant) {
     return h->getVie() * 1000.0;
 }
 
-Ennemi* affronte(Manette& m, int ennId) {
+Ennemi* affronte(Manette& m, int ennId, int slot) {
     Pilote& p = m.pilote();
     if (!vivant(p, ennId) && !entre(m, ennId)) return nullptr;
     Ennemi* e = vivant(p, ennId);
     if (!e) m.pourquoi = "boss " + std::to_string(ennId) + " is not in the room";
+    if (e && slot >= 0 && !choisitObjet(m, slot)) {
+        m.pourquoi = "the item of menu slot " + std::to_string(slot) + " could not be taken in hand";
+        return nullptr;
+    }
     return e;
 }
 

@@ -48,8 +48,9 @@ struct Plan {
     int horizon = 40;                                   // frames of reflexes after it
     int max = 30000;                                    // frames of the whole fight
 };
-// The boss of the room, walked in to first when needed; null with m.pourquoi set.
-Ennemi* affronte(Manette& m, int ennId);
+// The boss of the room, walked in to first when needed, with the item of
+// menu slot `slot` in hand (none when -1); null with m.pourquoi set.
+Ennemi* affronte(Manette& m, int ennId, int slot = -1);
 // The plain plan against boss e: the sword's reflex; the four steps, a wait and
 // swings at the frames `coups` of the opening as openings; won once e is
 // beaten; scored by the hero's life against e's.
@@ -92,9 +93,10 @@ Touches vers(Pilote& p, const std::function<bool(int, int)>& ici, const std::vec
 // attack boxes, `bord` pixels or more inside the region's edges (out of the
 // corners a chaser pins him in).
 Touches eloigne(Pilote& p, Ennemi* e, int ecart, int bord = 0);
-// A step around the room on a ring about its middle, away from the enemy
-// chasing him (half his speed, it never catches a hero who keeps turning).
-Touches tourne(Pilote& p, Ennemi* e);
+// A step around the room on a ring about its middle, `bord` pixels in from
+// its edges, away from the enemy chasing him (at half his speed it never
+// catches a hero who keeps turning).
+Touches tourne(Pilote& p, Ennemi* e, int bord = 56);
 // The gap between the hero's body at (x, y) and the enemy's attack boxes (0 touching).
 int ecart(Ennemi* e, int x, int y);
 // The attack boxes of an enemy, widened by m on every side.

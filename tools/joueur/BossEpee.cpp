@@ -26,12 +26,8 @@ bool vaincEpee(Manette& m, int ennId) {
 // Korvash: its shell takes only the hammer; three blows break it, and then the sword.
 bool vaincCarapace(Manette& m) {
     Pilote& p = m.pilote();
-    Ennemi* e = affronte(m, carapace);
+    Ennemi* e = affronte(m, carapace, slotMarteau);
     if (!e) return false;
-    if (!choisitObjet(m, slotMarteau)) {
-        m.pourquoi = "the hammer could not be taken in hand";
-        return false;
-    }
     Plan r = plan(m, e, "Korvash's master");
     r.reflexe = [&m, &p, e]() -> Touches {
         if (e->getInvincible()) return eloigne(p, e, 24, 32);
