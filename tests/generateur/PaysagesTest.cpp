@@ -3,6 +3,8 @@
 // must not (no grass in the desert, no paving outside the city).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "../make-data/Tuiles.h"
 #include "CarteFichier.h"
 #include "CartesGenerees.h"
+#include "level/Panneaux.h"
 
 namespace {
 
@@ -96,7 +99,7 @@ struct Terre {
 TEST(Paysages, EachLandLaysItsOwnKindsOfGround) {
     using V = Vu;
     const Terre terres[] = {
-        {1, "the forest", {V::herbe, V::arbre, V::pin, V::route, V::porteMaison, V::trou}, {V::sable, V::pavage}},
+        {1, "the forest", {V::herbe, V::arbre, V::pin, V::route, V::maison, V::porteMaison, V::trou}, {V::sable, V::pavage}},
         {2, "the plain", {V::herbe, V::route, V::eauProfonde, V::arbre, V::maison}, {V::sable, V::pavage}},
         {3, "Gavo village", {V::herbe, V::maison, V::porteMaison, V::route, V::roche}, {V::sable, V::pavage}},
         {4, "Heskel's valley", {V::herbe, V::roche, V::corniche, V::arbre}, {V::sable, V::pavage}},
@@ -115,6 +118,89 @@ TEST(Paysages, EachLandLaysItsOwnKindsOfGround) {
         const std::set<Vu> v = vus(t.zone);
         for (Vu k : t.doit) EXPECT_TRUE(v.count(k)) << t.quoi << " (zone " << t.zone << ") has no " << nom(k);
         for (Vu k : t.jamais) EXPECT_FALSE(v.count(k)) << t.quoi << " (zone " << t.zone << ") has " << nom(k);
+    }
+}
+
+// A land's ground tiles, by cell.
+struct Sols {
+    int colonnes = 0, lignes = 0;
+    std::vector<int> t;
+    int at(int c, int r) const { return c >= 0 && r >= 0 && c < colonnes && r < lignes ? t[c * lignes + r] : -1; }
+};
+
+Sols sols(int zone) {
+    Sols s;
+    carte::Lecture l;
+    if (!carte::lit(carteGeneree(zone), l)) return s;
+    s.colonnes = l.largeur / 16, s.lignes = l.hauteur / 16;
+    for (size_t n = 0; n + 4 < l.tuiles.size(); n += 5) s.t.push_back(l.tuiles[n]);
+    if ((int)s.t.size() < s.colonnes * s.lignes) s.colonnes = s.lignes = 0;
+    return s;
+}
+
+bool deMaison(int t, tuile::Mur m) { return tuile::genre(t) == tuile::Genre::Decor && tuile::aspectMur(t) == m; }
+
+// The front doors of the houses of the lands: an entrance into a house that
+// is not the back door of a house entered lower down.
+std::vector<const sorties::Sortie*> portesDeMaison() {
+    std::vector<const sorties::Sortie*> v;
+    for (const sorties::Sortie& s : sorties::table()) {
+        if (s.zone > 14 || s.genre != sorties::Genre::entree || s.cible < 44 || s.cible > 71) continue;
+        bool derriere = false;
+        for (const sorties::Sortie& o : sorties::table())
+            derriere = derriere || (o.zone == s.zone && o.genre == s.genre && o.cible == s.cible && o.cx == s.cx && o.cy > s.cy);
+        if (!derriere) v.push_back(&s);
+    }
+    return v;
+}
+
+// Every house door of the lands stands in a house: a front wall, another
+// door or the house's sign on either side of it, and a roof above it.
+TEST(Paysages, EveryHouseDoorOfTheLandsStandsInAHouse) {
+    std::map<int, Sols> cartes;
+    int vues = 0;
+    for (const sorties::Sortie* s : portesDeMaison()) {
+        if (!cartes.count(s->zone)) cartes[s->zone] = sols(s->zone);
+        const Sols& k = cartes[s->zone];
+        const int c = s->cx / 16, r = (s->cy + 23) / 16;
+        const std::string ou = "zone " + std::to_string(s->zone) + " door into " + std::to_string(s->cible);
+        EXPECT_EQ(tuile::genre(k.at(c, r)), tuile::Genre::PorteMaison) << ou;
+        for (int cote : {c - 1, c + 2}) {
+            const bool signe = std::any_of(niveau::panneaux(s->zone).begin(), niveau::panneaux(s->zone).end(),
+                                           [&](const niveau::Panneau& p) { return p.ou.c == cote && p.ou.r == r; });
+            EXPECT_TRUE(signe || deMaison(k.at(cote, r), tuile::Mur::Facade) ||
+                        tuile::genre(k.at(cote, r)) == tuile::Genre::PorteMaison)
+                << ou << ": no front wall at column " << cote;
+        }
+        bool toit = false;
+        for (int h = r - 3; h < r; h++) toit = toit || deMaison(k.at(c, h), tuile::Mur::Toit);
+        EXPECT_TRUE(toit) << ou << ": no roof above it";
+        vues++;
+    }
+    EXPECT_GT(vues, 20);
+}
+
+// A village's houses stand round a square of open ground: between the
+// fronts of its houses' doors no tree grows and no rock stands.
+TEST(Paysages, EachVillageSquareIsOpenGround) {
+    const std::pair<int, const char*> villages[] = {{3, "Gavo village"}, {11, "Thessik village"}, {13, "Tolk village"}};
+    for (const auto& v : villages) {
+        int c0 = 1 << 20, c1 = -1, r0 = 1 << 20, r1 = -1;
+        for (const sorties::Sortie* s : portesDeMaison())
+            if (s->zone == v.first) {
+                c0 = std::min(c0, s->cx / 16), c1 = std::max(c1, s->cx / 16 + 1);
+                r0 = std::min(r0, (s->cy + 23) / 16 + 1), r1 = std::max(r1, (s->cy + 23) / 16 + 1);
+            }
+        ASSERT_GE(c1, 0) << v.second;
+        const Sols k = sols(v.first);
+        std::string vus;
+        for (int c = c0; c <= c1; c++)
+            for (int r = r0; r <= r1; r++) {
+                const int t = k.at(c, r);
+                if (tuile::genre(t) == tuile::Genre::Arbre || (tuile::genre(t) == tuile::Genre::Mur && tuile::aspectMur(t) == tuile::Mur::Roche))
+                    vus += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+            }
+        EXPECT_EQ(vus, "") << v.second << ": trees or rocks on the square";
     }
 }
 

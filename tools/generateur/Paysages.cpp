@@ -176,6 +176,7 @@ struct Preference {
 const Preference preferences[] = {
     {1, sorties::cNord, 2, 624},    // the forest's road north
     {2, sorties::cNord, 3, 1152},   // up to Gavo village
+    {9, sorties::cEst, 7, 1048},    // into the corner of Pellim its guard keeps
 };
 
 std::vector<Lieu> lieux(const Carte& p, bool traverses = true, bool routes = false);
@@ -265,9 +266,9 @@ const std::vector<Trace>& traces() {
 }
 
 // Open ground round the ways the opening's people and monsters take: the
-// clearing round Tibbo's door, where a monster of the forest comes at the
-// hero across the ground his house would stand on (the door stands alone), and the glade south of it with its pond, where the hero winds
-// between the trees on his way back.
+// clearing round Tibbo's house, where a monster of the forest comes at the
+// hero, and the glade south of it with its pond, where the hero winds
+// between the trees on his way back. The houses stand in them all the same.
 struct Clairiere {
     int zone, c0, r0, c1, r1;
     bool bosquets;   // the glade's trees in pairs, its pond and its ledge
@@ -408,14 +409,14 @@ void gardeLesLieux(Atelier& a) {
         if (l.genre == population::Genre::pnj && l.x >= 0) gens[l.id].push_back(&l);
     for (const auto& g : gens) {
         int c0 = INT_MAX, r0 = INT_MAX, c1 = -1, r1 = -1;
+        bool marche = false;   // rows at one spot only change what the person says
         for (const population::Ligne* l : g.second) {
             c0 = std::min(c0, l->x / 16), r0 = std::min(r0, l->y / 16);
             c1 = std::max(c1, (l->x + 31) / 16), r1 = std::max(r1, (l->y + 31) / 16);
+            marche = marche || l->x != g.second[0]->x || l->y != g.second[0]->y;
         }
-        if (g.second.size() > 1) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
+        if (marche) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
     }
-    for (const Clairiere& k : clairieres)
-        if (k.zone == a.p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     for (const Trace& t : traces()) {
         if (t.zone != a.p.zone) continue;
         for (size_t k = 0; k < t.points.size(); k++) {
@@ -663,6 +664,8 @@ void village(Atelier& a) {
             a.decor(c, r0 - 6, tuile::cloture);
             a.decor(c, r1 + 3, tuile::cloture);
         }
+    // The land's woods and rocks keep off the square.
+    a.garde(c0, r0, c1, r1);
 }
 
 void desert(Atelier& a) {
@@ -943,6 +946,8 @@ void fond(Carte& p) {
     terrainDeBase(a);
     gardeLesLieux(a);
     maisons(a);
+    for (const Clairiere& k : clairieres)
+        if (k.zone == p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     facades(a);
     decore(a);
     lisieres(a);
@@ -997,6 +1002,11 @@ void relie(Carte& p) {
 int solDe(int zone) {
     const Theme* t = theme(zone);
     return t ? t->sol : tuile::herbe;
+}
+
+int routeDe(int zone) {
+    const Theme* t = theme(zone);
+    return t ? t->route : tuile::chemin;
 }
 
 int falaiseDe(int zone) {
