@@ -46,6 +46,7 @@ struct Cas {
     // What the gesture spends: bombs, magic.
     int bombes = 0, magie = 0;
     int zoneFin = 0;   // the zone it ends in, when it leads out of its own
+    std::function<void(Joueur*)> aussi = nullptr;   // what else the slot holds
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -59,6 +60,7 @@ std::function<void(Jeu*, Joueur*)> partie(const Cas& c) {
         h->setVie(h->getVieMax());
         h->setBombe(h->getBombeMax());
         h->setMagie(h->getMagieMax());
+        if (c.aussi) c.aussi(h);
         j->setZone(c.zone);
         h->setX(c.x);
         h->setY(c.y);
@@ -86,6 +88,15 @@ bool etoileTournee(Pilote& p) {
         for (int r = b.r; r < b.r + b.h; r++)
             if (w->murValue(16 * c, 16 * r) != -1) return false;
     return true;
+}
+
+// Yorrun Temple's lowest floor, beyond the stairs down of its maze floor.
+joueur::But etageDuBas() {
+    joueur::But b;
+    b.nom = "the lowest floor";
+    b.ici = [](int x, int) { return x >= 4480; };
+    b.vise = {2336, 104};
+    return b;
 }
 
 class Geste : public testing::TestWithParam<Cas> {};
@@ -141,6 +152,23 @@ const Cas cas[] = {
     {"the fire rod lights Teyl Temple's torch", "Teyl Temple's master falls", 23, 400, 568,
      [](Gestes& g) { return g.allume(22, 32); },
      [](Pilote& p) { return tuile(p, 22, 32) == niveau::torcheAllumee; }, 0, 4},
+    {"both torches of Ossith Temple's torch switch lit, and the hero goes out by the north door it opens",
+     "Ossith Temple's master falls", 24, 3904, 600,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "beyond the north door";
+         b.ici = [](int, int y) { return y + 24 < 480; };
+         b.vise = {3992, 488};
+         return g.allume(247, 32) && g.allume(252, 32) && g.manette().va(b);
+     },
+     [](Pilote& p) { return p.heros()->getY() + 24 < 480; }, 0, 8},
+    {"the lantern's flame lights a torch of the Haunted Mansion when he has no fire rod",
+     "the Haunted Mansion's master falls", 18, 3568, 224, [](Gestes& g) { return g.allume(226, 13); },
+     [](Pilote& p) { return tuile(p, 226, 13) == niveau::torcheAllumee; }, 0, 2, 0,
+     [](Joueur* h) {
+         h->trouveObjet(invLanterne, 1);
+         h->setMagie(h->getMagieMax());
+     }},
     {"the hammer drives Korvash Temple's peg", "Korvash Temple's master falls", 19, 2288, 560,
      [](Gestes& g) { return g.enfonce(146, 38); }, [](Pilote& p) { return !Jeu::estPiquet(tuile(p, 146, 38)); }},
     {"the ice rod freezes Ossith Temple's water and the hero walks over", "Ossith Temple's master falls", 24, 720,
@@ -163,6 +191,18 @@ const Cas cas[] = {
      etoileTournee},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
+    // The hole puzzle from its first room, where a slot of the road finds it.
+    {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
+     25, 784, 664, [](Gestes& g) { return g.trous(); },
+     [](Pilote& p) { return p.heros()->getCoffre(10, 20) == 5; }},
+    {"Yorrun Temple's maze floor crossed from the stairs down to the stairs below",
+     "Vrak-Taven is locked in the mask and leaves the heart container", 26, 4256, 352,
+     [](Gestes& g) { return g.manette().va(etageDuBas(), 20000); },
+     [](Pilote& p) { return p.heros()->getX() >= 4480; }},
+    {"a teleporter of Yorrun Temple's maze throws the hero at random and he finds the stairs below from there",
+     "Vrak-Taven is locked in the mask and leaves the heart container", 26, 3360, 1360,
+     [](Gestes& g) { return g.teleporte(205, 78) && g.manette().va(etageDuBas(), 20000); },
+     [](Pilote& p) { return p.heros()->getX() >= 4480; }},
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},

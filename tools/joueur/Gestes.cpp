@@ -1,9 +1,13 @@
 #include "Gestes.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Attaques.h"
+#include "Boss.h"
 #include "Caisse.h"
+#include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Keyboard.h"
@@ -12,6 +16,7 @@
 #include "Projectile.h"
 #include "Solveur.h"
 #include "level/Interrupteurs.h"
+#include "level/Regions.h"
 #include "level/Torches.h"
 
 namespace joueur {
@@ -355,6 +360,226 @@ bool Gestes::accroche(int c, int r, Direction d) {
     if (!utilise(slotGrappin)) return false;
     const bool tire = std::abs(h->getX() - x0) + std::abs(h->getY() - y0) > 16;
     return tire || echec("the hook caught nothing");
+}
+
+bool Gestes::pousseDansFosse(int ennId, int max) {
+    Joueur* h = p.heros();
+    Monde* w = p.monde();
+    const int g = w->regionValue(0), hh = w->regionValue(1), dr = w->regionValue(2), b = w->regionValue(3);
+    // The room's pit: the box of its hole cells.
+    int px0 = 1 << 20, py0 = 1 << 20, px1 = -1, py1 = -1;
+    for (int x = g; x < dr; x += 8)
+        for (int y = hh; y < b; y += 8)
+            if (w->murValue(x, y) == murVide) {
+                px0 = std::min(px0, x), py0 = std::min(py0, y);
+                px1 = std::max(px1, x + 8), py1 = std::max(py1, y + 8);
+            }
+    if (px1 < 0) return echec("no pit in the room");
+    const Rect fosse{px0, py0, px1 - px0, py1 - py0};
+    // The room's other enemies first, when he can get at them: they would harry him while he herds.
+    auto autre = [ennId](Ennemi* k) { return k->getEnnId() != ennId; };
+    bool atteignable = false;
+    for (Ennemi* k : m.cibles(autre)) {
+        const Rect r{k->getX() - 24, k->getY() - 24, k->getW() + 48, k->getH() + 48};
+        But b;
+        b.salle = true;
+        b.vise = {k->getX(), k->getY()};
+        b.ici = [r](int x, int y) { return r.touche(x, y + 8, 16, 16); };
+        Chemin c;
+        atteignable = atteignable || c.planifie(p, b);
+    }
+    if (atteignable) p.essaie([&](Pilote&, std::string&) { return m.combat(autre, 1500); });
+    if (!boss::vivant(p, ennId)) return echec("enemy " + std::to_string(ennId) + " is not in the room");
+    // Each side of the pit tried in a copy of the game; the one that costs least life is kept.
+    const int debut = p.frame();
+    std::string raison;
+    const int v = p.meilleur(
+        4,
+        [&](Pilote&, int k, std::string& r) -> double {
+            const bool ok = herde(ennId, fosse, (Direction)k, max);
+            r = m.pourquoi;
+            return ok ? h->getVie() * 100000.0 - (p.frame() - debut) : -1;
+        },
+        h->getVie() * 100000.0 - 99999.0, &raison);
+    if (v < 0) return echec(raison.empty() ? "the enemy could not be herded into the pit" : raison);
+    return m.attendJeu();
+}
+
+bool Gestes::herde(int ennId, const Rect& fosse, Direction d, int max) {
+    Joueur* h = p.heros();
+    Ennemi* e = boss::vivant(p, ennId);
+    if (!e) return echec("enemy " + std::to_string(ennId) + " is not in the room");
+    const int morts = h->getMort();
+    const bool trace = std::getenv("JOUEUR_TRACE") != nullptr;
+    const bool horizontal = d == ouest || d == est;
+    // The line through the pit's middle: the enemy follows the hero onto it.
+    const int ligne = horizontal ? fosse.y + (fosse.h - 16) / 2 - 8 : fosse.x + (fosse.w - 16) / 2;
+    const int vie = h->getVie();
+    int bloque = 0;
+    bool recule = false, frappe = false;
+    int immobile = 0;
+    Pos avant{-1, -1};
+    for (int f = 0; f < max; f++) {
+        if (h->getMort() != morts) return echec("the hero fell while herding enemy " + std::to_string(ennId));
+        // Gone from the room (the puzzle's enemy moves on to its next room) or fallen: done.
+        if (e->getVie() <= 0 || boss::vivant(p, ennId) != e) return true;
+        if (!boss::libre(p) || !debout(h->getTypeAnim())) {
+            if (!m.image({})) return false;
+            continue;
+        }
+        SDL_Rect* z = e->getZoneBase()->getZone();
+        const Rect corps{e->getX() + z->x, e->getY() + z->y, z->w, z->h};
+        // The enemy on the side of the pit it is pushed away from.
+        bool entre = false;
+        switch (d) {
+            case est: entre = corps.x + corps.w <= fosse.x + 15; break;
+            case ouest: entre = corps.x >= fosse.x + fosse.w - 15; break;
+            case sud: entre = corps.y + corps.h <= fosse.y + 15; break;
+            default: entre = corps.y >= fosse.y + fosse.h - 15; break;
+        }
+        // In place: on the line, the enemy's middle between his and the pit
+        // (once he strikes, a little past his middle still is).
+        const int tolerance = frappe ? 6 : 0;
+        auto enPlace = [&](int x, int y) {
+            if ((horizontal ? y : x) != ligne || !entre) return false;
+            switch (d) {
+                case est: return x + 8 <= corps.x + corps.w / 2 + tolerance;
+                case ouest: return x + 8 >= corps.x + corps.w / 2 - tolerance;
+                case sud: return y + 16 <= corps.y + corps.h / 2 + tolerance;
+                default: return y + 16 >= corps.y + corps.h / 2 - tolerance;
+            }
+        };
+        // The bait: on the line by the pit's edge, where the enemy comes to him.
+        const Pos appat{horizontal ? (d == est ? fosse.x - 18 : fosse.x + fosse.w + 2) : ligne,
+                        horizontal ? ligne : (d == sud ? fosse.y - 26 : fosse.y + fosse.h - 6)};
+        Touches t;
+        const int x = h->getX(), y = h->getY();
+        const char* quoi = "bait";
+        const int loin = std::abs(corps.x + 8 - (x + 8)) + std::abs(corps.y + 8 - (y + 16));
+        frappe = enPlace(x, y);
+        if (frappe) {
+            quoi = "in place";
+            recule = false;
+            if (h->getDirection() != d) {
+                t = {fleche(d)};
+            } else if (atteint(portee(x, y, d, h->getEpee() >= 2), e)) {
+                t = boss::presse(p, SDLK_LALT);
+            } else {
+                // Up to it, short of the pit's edge.
+                const int nx = x + 2 * dxDe[d], ny = y + 2 * dyDe[d];
+                if (!fosse.touche(nx - 4, ny + 4, 24, 24)) t = {fleche(d)};
+            }
+        } else if (recule || (x == appat.x && y == appat.y && loin < 40)) {
+            // It has come: away from the pit along the line, so that it follows behind him.
+            quoi = "away";
+            recule = true;
+            t = {fleche(versDirection(-dxDe[d], -dyDe[d]))};
+            // Against a wall: back to the bait.
+            immobile = x == avant.x && y == avant.y ? immobile + 1 : 0;
+            if (immobile > 3) recule = false, immobile = 0;
+        } else if (x != appat.x || y != appat.y) {
+            t = boss::vers(p, [appat](int ax, int ay) { return ax == appat.x && ay == appat.y; }, boss::attaques(e, 8),
+                           appat);
+        }
+        // Nowhere to go, or worn down: this side will not do.
+        bloque = t.empty() && !enPlace(x, y) && (x != appat.x || y != appat.y) ? bloque + 1 : 0;
+        if (bloque > 60 || h->getVie() * 2 < vie) return echec("the enemy could not be got between the hero and the pit");
+        if (trace)
+            std::fprintf(stderr, "frame %d hero %d %d dir %d life %d; enemy %d %d; push %d line %d; keys %s %s\n", p.frame(),
+                         x, y, h->getDirection(), h->getVie(), corps.x, corps.y, d, ligne,
+                         t.empty() ? "-" : nomTouche(*t.begin()).c_str(), quoi);
+        avant = {x, y};
+        if (!m.image(t)) return false;
+    }
+    return echec("enemy " + std::to_string(ennId) + " was not herded into the pit in time");
+}
+
+bool Gestes::trous() {
+    const int enigme = 72, ligne = 10, drapeau = 20, resolue = 5;
+    Joueur* h = p.heros();
+    Jeu* j = p.jeu();
+    const int zone = j->getZone();
+    for (int tour = 0; tour < 10 && h->getCoffre(ligne, drapeau) < resolue; tour++) {
+        Ennemi* e = nullptr;
+        for (Ennemi* k = j->getListeEnnemis()->getSuivant(); k; k = k->getSuivant())
+            if (k->getEnnId() == enigme && k->getVie() > 0) e = k;
+        if (!e) return echec("the hole puzzle's enemy is nowhere");
+        // To its room first.
+        const regions::Rect s = regions::salleDe(zone, e->getX() + 8, e->getY() + 18);
+        Monde* w = p.monde();
+        if (w->regionValue(0) != s.g || w->regionValue(1) != s.h) {
+            But b;
+            b.nom = "the room of the hole puzzle's enemy";
+            b.vise = {e->getX(), e->getY()};
+            b.ici = [zone, s](int x, int y) {
+                const regions::Rect r = regions::salleDe(zone, x, y);
+                return r.g == s.g && r.h == s.h && x > r.g + 8 && x + 24 < r.d && y > r.h + 8 && y + 32 < r.b;
+            };
+            if (!m.va(b)) return false;
+        }
+        const int avant = h->getCoffre(ligne, drapeau);
+        if (!pousseDansFosse(enigme)) return false;
+        if (h->getCoffre(ligne, drapeau) == avant) return echec("the puzzle did not move on");
+        if (h->getCoffre(ligne, drapeau) >= resolue) break;
+        // After it, down the pit of the room.
+        int pc = -1, pr = -1;
+        for (int x = w->regionValue(0); x < w->regionValue(2) && pc < 0; x += 16)
+            for (int y = w->regionValue(1); y < w->regionValue(3) && pc < 0; y += 16)
+                if (w->murValue(x + 4, y + 4) == murVide) pc = x / 16, pr = y / 16;
+        if (pc < 0 || !saute(pc, pr)) return false;
+    }
+    return h->getCoffre(ligne, drapeau) >= resolue || echec("the hole puzzle was not solved");
+}
+
+bool Gestes::teleporte(int c, int r) {
+    Joueur* h = p.heros();
+    // The step's probe lies 8 pixels into his base box: one step puts it on the tile.
+    auto surTuile = [c, r](int x, int y) { return dansCase(x + 8, y + 16, c, r); };
+    auto pret = [surTuile](int x, int y, Direction k) { return !surTuile(x, y) && surTuile(x + 2 * dxDe[k], y + 2 * dyDe[k]); };
+    Direction d = sud;
+    if (!devant(pret, {nord, sud, ouest, est}, d, "the teleporter of cell " + std::to_string(c) + ", " + std::to_string(r)))
+        return false;
+    const int zone = p.jeu()->getZone(), x0 = h->getX(), y0 = h->getY();
+    for (int i = 0; i < 8 && std::abs(h->getX() - x0) + std::abs(h->getY() - y0) < 64 && !p.jeu()->getTransition(); i++)
+        if (!m.image({fleche(d)})) return false;
+    if (!m.tient({}, 2) || !m.attendJeu()) return false;
+    const bool parti = p.jeu()->getZone() != zone || std::abs(h->getX() - x0) + std::abs(h->getY() - y0) >= 64;
+    return parti || echec("the teleporter sent him nowhere");
+}
+
+bool Gestes::saute(int c, int r) {
+    Joueur* h = p.heros();
+    Monde* w = p.monde();
+    if (w->murValue(16 * c + 4, 16 * r + 4) != murVide) return echec("no pit at cell " + std::to_string(c) + ", " + std::to_string(r));
+    // The pit's box: its hole cells joined to that one along its row and column.
+    int g = 16 * c, d = 16 * c + 16, hh = 16 * r, b = 16 * r + 16;
+    while (w->murValue(g - 4, 16 * r + 4) == murVide) g -= 8;
+    while (w->murValue(d + 4, 16 * r + 4) == murVide) d += 8;
+    while (w->murValue(16 * c + 4, hh - 4) == murVide) hh -= 8;
+    while (w->murValue(16 * c + 4, b + 4) == murVide) b += 8;
+    const Rect fosse{g, hh, d - g, b - hh};
+    // On its edge first, his feet partly over it; then on into it.
+    But bord;
+    bord.nom = "the edge of the pit at cell " + std::to_string(c) + ", " + std::to_string(r);
+    bord.vise = {g, hh - 8};
+    // Square with it on one axis, so that a walk along the other takes him wholly over it.
+    auto dedansX = [fosse](int x) { return x >= fosse.x && x + 16 <= fosse.x + fosse.w; };
+    auto dedansY = [fosse](int y) { return y + 8 >= fosse.y && y + 24 <= fosse.y + fosse.h; };
+    bord.ici = [=](int x, int y) { return fosse.touche(x, y + 8, 16, 16) && (dedansX(x) || dedansY(y)); };
+    const int zone = p.jeu()->getZone(), x0 = h->getX(), y0 = h->getY();
+    if (!m.va(bord)) return false;
+    const int x = h->getX(), y = h->getY();
+    const Direction k = dedansX(x) ? (y + 16 < fosse.y + fosse.h / 2 ? sud : nord)
+                                   : (x + 8 < fosse.x + fosse.w / 2 ? est : ouest);
+    for (int i = 0; i < 40 && h->getTypeAnim() != animChute; i++)
+        if (!m.image({fleche(k)})) return false;
+    if (h->getTypeAnim() != animChute) return echec("he would not fall into the pit");
+    // The fall plays out, then the way down to where it lands.
+    if (!attend([h] { return h->getTypeAnim() != animChute; }, 200) || !m.tient({}, 2) || !m.attendJeu()) return false;
+    if (std::getenv("JOUEUR_TRACE"))
+        std::fprintf(stderr, "fell from (%d, %d) to zone %d (%d, %d)\n", x, y, p.jeu()->getZone(), h->getX(), h->getY());
+    const bool ailleurs = p.jeu()->getZone() != zone || std::abs(h->getX() - x0) + std::abs(h->getY() - y0) > 64;
+    return ailleurs || echec("the fall led nowhere");
 }
 
 bool Gestes::nage(But b) {

@@ -20,7 +20,17 @@
 //     g.gele(c, r, d);        // freezes the water of cell (c, r) with the ice rod, shot toward d
 //     g.accroche(c, r, d);    // fires the Tetherline toward d at the post of cell
 //                             //   (c, r) and is pulled across to it
+//     g.trous()               // the whole hole puzzle of Wenmar Temple: the enemy
+//                             //   herded into each room's pit, the hero falling
+//                             //   after it, five rooms in turn
+//     g.teleporte(c, r);      // steps onto the teleporter of cell (c, r) and waits
+//                             //   for where it sends him (Yorrun's draw one of four)
+//     g.saute(c, r);          // walks into the pit of cell (c, r) and falls through it
 //     g.nage(b);              // walks to b, swimming the deep water (the flippers)
+//     g.pousseDansFosse(id)   // herds enemy id of his room into the room's pit: he
+//                             //   gets it between himself and the pit, then strikes
+//                             //   it toward the pit and follows it up (the hole
+//                             //   puzzle's enemy, which no blow hurts)
 //     g.attendPersonne(id, f) // waits until person id stands where f holds (a
 //                             //   wanderer, a walking guard), then talks to him
 //     g.passe(b)              // waits, nothing held, until a way to b is seen (a
@@ -63,6 +73,10 @@ class Gestes {
     bool gele(int c, int r, Direction d);
     bool accroche(int c, int r, Direction d);
     bool nage(But b);
+    bool saute(int c, int r);
+    bool teleporte(int c, int r);
+    bool trous();
+    bool pousseDansFosse(int ennId, int max = 3000);
     bool attendPersonne(int id, const std::function<bool(Pnj*)>& ou, int max = 6000);
     bool passe(const But& b, int max = 3000);
     bool laissePasser(int id, const std::function<bool()>& fini, int max = 3000);
@@ -84,6 +98,8 @@ class Gestes {
     bool presse(SDLKey k);
     bool tourne(Direction d);
     bool echec(const std::string& s);
+    // Herds the enemy into the pit from the side of it that pushes it toward d.
+    bool herde(int ennId, const Rect& fosse, Direction d, int max);
 
     Manette& m;
     Pilote& p;
