@@ -702,6 +702,12 @@ int potDe(int zone) { return zone == 16 || zone == 18 || zone == 20 || zone == 2
 
 void posePixel(Carte& p, niveau::Point q, int t, int m) { p.fixePose(q.x / 16, q.y / 16, t, m); }
 
+// A switch hidden under the zone's pot: the content code lifting reads.
+void sousPot(Carte& p, int c, int r, int contenu) {
+    p.fixePose(c, r, potDe(p.zone), murPlein);
+    if (p.dans(c, r)) p.contenu[p.i(c, r)] = contenu;
+}
+
 // Doorways the rules open stand shut; the room's usual opening in that wall is
 // walled up when the doorway lies elsewhere. Doorways the rules shut stand open.
 void portesDesRegles(Carte& p) {
@@ -810,8 +816,7 @@ void tuilesDesRegles(Carte& p) {
     for (const niveau::Interrupteur& i : niveau::interrupteurs()) {
         if (i.zone != z) continue;
         if (i.cache) {
-            p.fixePose(i.cellule.c, i.cellule.r, potDe(z), murPlein);
-            p.contenu[p.i(i.cellule.c, i.cellule.r)] = niveau::contenuLeve;
+            sousPot(p, i.cellule.c, i.cellule.r, niveau::contenuLeve);
         } else {
             p.fixePose(i.cellule.c, i.cellule.r, niveau::interrupteurLeve, murLibre);
         }
@@ -819,15 +824,21 @@ void tuilesDesRegles(Carte& p) {
         if (i.tuile) posePixel(p, i.ou, murDe(z), murPlein);
     }
 
+    // A star switch stands on the floor, or lies under a pot with the content
+    // code lifting turns into it.
+    auto etoile = [&](niveau::Point q, int t) {
+        if (!niveau::etoileCachee(z, q)) posePixel(p, q, t, murLibre);
+        else sousPot(p, q.x / 16, q.y / 16, t == niveau::etoilePrete ? niveau::contenuEtoile : niveau::contenuEtoileTournee);
+    };
     if (z == niveau::zoneEtoiles) {
-        posePixel(p, niveau::etoileNord, niveau::etoilePrete, murLibre);
-        for (const niveau::Point& q : niveau::etoilesSud) posePixel(p, q, niveau::etoileTournee, murLibre);
+        etoile(niveau::etoileNord, niveau::etoilePrete);
+        for (const niveau::Point& q : niveau::etoilesSud) etoile(q, niveau::etoileTournee);
         // The floor of the north layout is down, that of the south one over its holes.
         for (const niveau::Bloc& b : niveau::trousNord) couvre(p, b, murLibre);
         for (const niveau::Bloc& b : niveau::trousSud) couvre(p, b, murVide);
     }
     if (z == niveau::zoneEtoileTrous) {
-        posePixel(p, niveau::etoileTrous, niveau::etoilePrete, murLibre);
+        etoile(niveau::etoileTrous, niveau::etoilePrete);
         couvre(p, niveau::trouEtoile, murLibre);
     }
 }

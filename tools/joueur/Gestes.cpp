@@ -243,6 +243,19 @@ bool Gestes::interrupteur(int c, int r) {
            echec("the switch stayed up");
 }
 
+bool Gestes::etoile(int c, int r) {
+    Monde* w = p.monde();
+    if (w->motifValue(16 * c, 16 * r) != niveau::etoilePrete) return echec("no star switch ready in that cell");
+    But b;
+    b.nom = "the star switch of cell " + std::to_string(c) + ", " + std::to_string(r);
+    b.vise = {16 * c, 16 * r - 8};
+    // The star's probe: the middle of his base box.
+    b.ici = [c, r](int x, int y) { return dansCase(x + 8, y + 16, c, r); };
+    if (!m.va(b)) return false;
+    return attend([w, c, r] { return w->motifValue(16 * c, 16 * r) != niveau::etoilePrete; }, 20) ||
+           echec("the star did not turn");
+}
+
 bool Gestes::bombarde(int c, int r) {
     Joueur* h = p.heros();
     Monde* w = p.monde();

@@ -11,6 +11,7 @@
 //     g.ecarte(c, r);         // lifts what stands in (c, r) and throws it away
 //     g.pousse(x, y, d);      // pushes the crate whose corner is (x, y) one cell toward d
 //     g.interrupteur(c, r);   // steps on the floor switch of cell (c, r)
+//     g.etoile(c, r);         // steps on the star switch of cell (c, r), shown ready
 //     g.bombarde(c, r);       // lays a bomb by the crack or rock of cell (c, r),
 //                             //   steps out of the blast and waits for it
 //     g.allume(c, r);         // lights the torch of cell (c, r) with the fire rod
@@ -69,6 +70,7 @@ class Gestes {
     bool ecarte(int c, int r);
     bool pousse(int x, int y, Direction d);
     bool interrupteur(int c, int r);
+    bool etoile(int c, int r);
     bool bombarde(int c, int r);
     bool allume(int c, int r);
     bool enfonce(int c, int r);
