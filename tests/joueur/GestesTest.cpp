@@ -191,6 +191,9 @@ const Cas cas[] = {
      etoileTournee},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
+    {"a blow at Wenmar Temple's switch orb trades the raised and lowered switch blocks", "Wenmar Temple's masters fall",
+     25, 1752, 160, [](Gestes& g) { return g.frappeOrbe(); },
+     [](Pilote& p) { return tuile(p, 35, 34) != 1348; }},
     // The hole puzzle from its first room, where a slot of the road finds it.
     {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
      25, 784, 664, [](Gestes& g) { return g.trous(); },

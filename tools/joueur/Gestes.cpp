@@ -7,6 +7,7 @@
 #include "Attaques.h"
 #include "Boss.h"
 #include "Caisse.h"
+#include "Cellules.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -545,6 +546,36 @@ bool Gestes::teleporte(int c, int r) {
     if (!m.tient({}, 2) || !m.attendJeu()) return false;
     const bool parti = p.jeu()->getZone() != zone || std::abs(h->getX() - x0) + std::abs(h->getY() - y0) >= 64;
     return parti || echec("the teleporter sent him nowhere");
+}
+
+bool Gestes::frappeOrbe() {
+    const int orbe = 20;
+    Monde* w = p.monde();
+    const cellules::Blocs* b = cellules::blocs(p.jeu()->getZone());
+    if (!b) return echec("no switch blocks in this zone");
+    Ennemi* e = boss::vivant(p, orbe);
+    if (!e) return echec("no switch orb in the room");
+    const int x = 16 * b->reference.c, y = 16 * b->reference.r, avant = w->motifValue(x, y);
+    // Where one frame of a swing meets it (not their joined reach, which a
+    // small thing in its corner escapes), then a swing.
+    const Rect boite{e->getX(), e->getY(), e->getW(), e->getH()};
+    const bool longue = p.heros()->getEpee() >= 2;
+    Direction d = sud;
+    if (!devant(
+            [boite, longue](int hx, int hy, Direction k) {
+                if (boite.touche(hx, hy + 8, 16, 16)) return false;
+                for (int f = 0; f <= 4; f++) {
+                    const Joueur::Boite l = Joueur::boiteEpee(k, f, longue);
+                    if (l.w > 0 && boite.touche(hx + l.x, hy + l.y, l.w, l.h)) return true;
+                }
+                return false;
+            },
+            {nord, sud, ouest, est}, d, "the switch orb"))
+        return false;
+    for (int f = 0; f < 60 && w->motifValue(x, y) == avant; f++)
+        if (!m.image(boss::presse(p, SDLK_LALT))) return false;
+    if (!m.tient({}, 2) || !m.attendJeu()) return false;
+    return w->motifValue(x, y) != avant || echec("the blocks stayed as they were");
 }
 
 bool Gestes::saute(int c, int r) {

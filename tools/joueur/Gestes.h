@@ -25,6 +25,8 @@
 //                             //   after it, five rooms in turn
 //     g.teleporte(c, r);      // steps onto the teleporter of cell (c, r) and waits
 //                             //   for where it sends him (Yorrun's draw one of four)
+//     g.frappeOrbe()          // strikes the switch orb of his room once: the zone's
+//                             //   two sets of switch blocks trade places
 //     g.saute(c, r);          // walks into the pit of cell (c, r) and falls through it
 //     g.nage(b);              // walks to b, swimming the deep water (the flippers)
 //     g.pousseDansFosse(id)   // herds enemy id of his room into the room's pit: he
@@ -78,6 +80,7 @@ class Gestes {
     bool accroche(int c, int r, Direction d);
     bool nage(But b);
     bool saute(int c, int r);
+    bool frappeOrbe();
     bool teleporte(int c, int r);
     bool trous();
     bool pousseDansFosse(int ennId, int max = 3000);
