@@ -17,6 +17,7 @@
 #include "Projectile.h"
 #include "Solveur.h"
 #include "level/Interrupteurs.h"
+#include "level/Pierres.h"
 #include "level/Regions.h"
 #include "level/Torches.h"
 
@@ -160,20 +161,26 @@ bool Gestes::souleve(int c, int r) {
     Joueur* h = p.heros();
     Monde* w = p.monde();
     const int avant = w->motifValue(16 * c, 16 * r);
-    Direction d = sud;
-    if (!devant(
-            [c, r](int x, int y, Direction k) {
-                int px = 0, py = 0;
-                sondeLevee(x, y, k, px, py);
-                return dansCase(px, py, c, r);
-            },
-            {nord, sud, ouest, est}, d, "the object of cell " + std::to_string(c) + ", " + std::to_string(r)))
-        return false;
-    if (!presse(SDLK_LCTRL)) return false;
-    attend([h] { return h->getTypeAnim() != animSouleve; }, 100);
-    if (h->getTypeAnim() == animEffort) return echec("too heavy for his gloves");
-    if (!porte(h->getTypeAnim())) return echec("nothing was lifted");
-    return w->motifValue(16 * c, 16 * r) != avant || echec("the cell did not change");
+    // A blow taken meanwhile breaks the lift off: tried again from where he stands.
+    for (int essai = 0; essai < 4; essai++) {
+        Direction d = sud;
+        if (!devant(
+                [c, r](int x, int y, Direction k) {
+                    int px = 0, py = 0;
+                    sondeLevee(x, y, k, px, py);
+                    return dansCase(px, py, c, r);
+                },
+                {nord, sud, ouest, est}, d, "the object of cell " + std::to_string(c) + ", " + std::to_string(r)))
+            return false;
+        if (!presse(SDLK_LCTRL)) return false;
+        attend([h] { return h->getTypeAnim() != animSouleve; }, 100);
+        if (h->getTypeAnim() == animEffort) return echec("too heavy for his gloves");
+        if (porte(h->getTypeAnim())) return w->motifValue(16 * c, 16 * r) != avant || echec("the cell did not change");
+        // Lifted, and dropped at a blow that came as he raised it: lifted all the same.
+        if (w->motifValue(16 * c, 16 * r) != avant) return m.attendJeu();
+        if (!attend([h] { return debout(h->getTypeAnim()); }, 100)) break;
+    }
+    return echec("nothing was lifted at cell " + std::to_string(c) + ", " + std::to_string(r));
 }
 
 bool Gestes::lance(Direction d) {
@@ -186,6 +193,7 @@ bool Gestes::lance(Direction d) {
 
 bool Gestes::ecarte(int c, int r) {
     if (!souleve(c, r)) return false;
+    if (!porte(p.heros()->getTypeAnim())) return true;
     // Thrown the way he faced: the ground the object stood on is free now.
     const Direction d = p.heros()->getDirection();
     if (!lance(d)) return false;
@@ -195,6 +203,15 @@ bool Gestes::ecarte(int c, int r) {
             if (projectiles(j, t)) return false;
         return true;
     }, 200);
+}
+
+bool Gestes::pierresDansLOrdre() {
+    if (p.jeu()->getZone() != niveau::zonePierres) return echec("not in the land of the stones");
+    // One visit: the order is lost at every load of the land.
+    for (const niveau::Case& k : niveau::pierres)
+        if (!ecarte(k.c, k.r)) return false;
+    return p.monde()->murValue(16 * niveau::pierres[8].c + 8, 16 * niveau::pierres[8].r + 8) == murVide ||
+           echec("the last stone opened no hole");
 }
 
 bool Gestes::pousse(int cx, int cy, Direction d) {

@@ -9,6 +9,8 @@
 //                             //   (heavy stones with the gloves, level 1 or 2)
 //     g.lance(d);             // throws what he carries, facing d
 //     g.ecarte(c, r);         // lifts what stands in (c, r) and throws it away
+//     g.pierresDansLOrdre()   // lifts zone 5's nine stones in their order and throws
+//                             //   each away: the last one opens a hole
 //     g.pousse(x, y, d);      // pushes the crate whose corner is (x, y) one cell toward d
 //     g.interrupteur(c, r);   // steps on the floor switch of cell (c, r)
 //     g.etoile(c, r);         // steps on the star switch of cell (c, r), shown ready
@@ -71,6 +73,7 @@ class Gestes {
     bool lance(Direction d);
     bool ecarte(int c, int r);
     bool pousse(int x, int y, Direction d);
+    bool pierresDansLOrdre();
     bool interrupteur(int c, int r);
     bool etoile(int c, int r);
     bool bombarde(int c, int r);
