@@ -197,6 +197,16 @@ const Cas cas[] = {
     {"a blow at Wenmar Temple's switch orb trades the raised and lowered switch blocks", "Wenmar Temple's masters fall",
      25, 1752, 160, [](Gestes& g) { return g.frappeOrbe(); },
      [](Pilote& p) { return tuile(p, 35, 34) != 1348; }},
+    {"the hero crosses the Haunted Mansion's hall of falling traps without one catching him",
+     "the Haunted Mansion's master falls", 18, 64, 400,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "the far side of the hall";
+         b.ici = [](int x, int y) { return x >= 880 && y > 260 && y < 460; };
+         b.vise = {880, 400};
+         return g.traverse(b);
+     },
+     [](Pilote& p) { return p.heros()->getX() >= 880; }},
     // The hole puzzle from its first room, where a slot of the road finds it.
     {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
      25, 784, 664, [](Gestes& g) { return g.trous(); },

@@ -630,6 +630,26 @@ bool Gestes::saute(int c, int r) {
     return ailleurs || echec("the fall led nowhere");
 }
 
+bool Gestes::traverse(const But& b) {
+    Joueur* h = p.heros();
+    Jeu* j = p.jeu();
+    // A catch sends him back to his start in the zone through an iris: a
+    // jump within the zone further than a room's scroll carries him.
+    int renvois = 0, x = h->getX(), y = h->getY();
+    const int zone = j->getZone();
+    const std::function<void()> avant = p.observateur;
+    p.observateur = [&] {
+        if (avant) avant();
+        if (j->getTransition()) return;
+        if (j->getZone() == zone && std::abs(h->getX() - x) + std::abs(h->getY() - y) > 64) renvois++;
+        x = h->getX(), y = h->getY();
+    };
+    const bool ok = m.va(b);
+    p.observateur = avant;
+    if (std::getenv("JOUEUR_TRACE")) std::fprintf(stderr, "traverse: %d catches\n", renvois);
+    return (ok && renvois == 0) || echec(ok ? "a falling trap caught him" : m.pourquoi);
+}
+
 bool Gestes::nage(But b) {
     if (!p.heros()->hasObjet(invPalmes)) return echec("no flippers to swim with");
     b.eau = true;

@@ -30,6 +30,8 @@
 //     g.frappeOrbe()          // strikes the switch orb of his room once: the zone's
 //                             //   two sets of switch blocks trade places
 //     g.saute(c, r);          // walks into the pit of cell (c, r) and falls through it
+//     g.traverse(b)           // walks to b past the falling traps: caught by one he
+//                             //   is sent back to where he came in, so that fails
 //     g.nage(b);              // walks to b, swimming the deep water (the flippers)
 //     g.pousseDansFosse(id)   // herds enemy id of his room into the room's pit: he
 //                             //   gets it between himself and the pit, then strikes
@@ -82,6 +84,7 @@ class Gestes {
     bool gele(int c, int r, Direction d);
     bool accroche(int c, int r, Direction d);
     bool nage(But b);
+    bool traverse(const But& b);
     bool saute(int c, int r);
     bool frappeOrbe();
     bool teleporte(int c, int r);
