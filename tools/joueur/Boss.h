@@ -64,8 +64,6 @@ Ennemi* vivant(Pilote& p, int ennId);
 bool libre(Pilote& p);
 // Walks into the room of the boss (its zone's boss room) and waits there for play.
 bool entre(Manette& m, int ennId);
-// Picks the item of menu slot `slot` in the pause menu; true once it is the hero's.
-bool choisitObjet(Manette& m, int slot);
 // Takes what lies in the room for the hero after a boss (heart container, relic, key).
 bool prendRecompense(Manette& m);
 

@@ -2,6 +2,7 @@
 // hero strikes when the boss is in reach, keeps out of its attack boxes
 // otherwise, and draws back while it flashes after a blow.
 #include "Boss.h"
+#include "Gestes.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -14,7 +15,6 @@ namespace boss {
 namespace {
 
 const int carapace = 45;
-const int slotMarteau = 6;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Boss.h"
+#include "Gestes.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -24,7 +25,6 @@ namespace boss {
 namespace {
 
 const int villain = 50;
-const int slotArc = 0;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
