@@ -24,6 +24,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 31: return boss::vaincGardien(m);
         case 75: return boss::vaincVrak(m);
         case 45: return boss::vaincCarapace(m);
+        case 66: return boss::vaincQuillmere(m);
         default: return boss::vaincEpee(m, ennId);
     }
 }

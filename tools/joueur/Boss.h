@@ -114,6 +114,7 @@ bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
+bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
 
 }  // namespace boss
 
