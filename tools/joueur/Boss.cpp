@@ -211,22 +211,39 @@ Ennemi* affronte(Manette& m, int ennId, int slot) {
     return e;
 }
 
-Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups) {
+Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups, int prudence) {
     Pilote& p = m.pilote();
     const int morts = p.heros()->getMort();
     Plan r;
     r.nom = nom;
     r.gagne = [e] { return e->getVie() <= 0; };
     // A blow, then away while it flashes: a boss goes on acting meanwhile.
-    r.reflexe = [&m, &p, e]() -> Touches {
-        if (e->getInvincible()) return eloigne(p, e, 24, 32);
-        return frappe(m, e, 4);
+    const int marge = 4 + 4 * prudence, loin = 24 + 8 * prudence;
+    r.reflexe = [&m, &p, e, marge, loin]() -> Touches {
+        if (e->getInvincible()) return eloigne(p, e, loin, 32);
+        return frappe(m, e, marge);
     };
     for (SDLKey k : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) r.coups.push_back([k](int) { return Touches{k}; });
     r.coups.push_back([](int) { return Touches{}; });
     for (int a : coups) r.coups.push_back([&p, a](int k) { return k == a ? presse(p, SDLK_LALT) : Touches{}; });
     r.bilan = [&p, e, morts] { return vie(p, morts) - 300.0 * std::max(0, e->getVie()) + (e->getVie() <= 0 ? 1e6 : 0); };
     return r;
+}
+
+bool auMieux(Manette& m, int n, const std::function<bool(int)>& f) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    std::string r;
+    const int v = p.meilleur(
+        n,
+        [&m, &f, h](Pilote&, int i, std::string& raison) -> double {
+            const bool ok = f(i);
+            raison = m.pourquoi;
+            return ok && h->getVie() > 0 ? h->getVie() : -1;
+        },
+        h->getVieMax() / 2, &r);
+    if (v < 0) m.pourquoi = r;
+    return v >= 0;
 }
 
 bool lutte(Manette& m, const Plan& plan) {

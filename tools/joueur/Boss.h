@@ -54,7 +54,12 @@ Ennemi* affronte(Manette& m, int ennId, int slot = -1);
 // The plain plan against boss e: the sword's reflex; the four steps, a wait and
 // swings at the frames `coups` of the opening as openings; won once e is
 // beaten; scored by the hero's life against e's.
-Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups = {0});
+// `prudence` 0 to 3 keeps him further from it, and backs him further off.
+Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups = {0}, int prudence = 0);
+// A fight played `n` ways, each to its end in a copy of the game (way i
+// handed to f); the way that leaves the hero the most life is played here,
+// the first that keeps half his life at once. False when every way failed.
+bool auMieux(Manette& m, int n, const std::function<bool(int)>& f);
 // Plays the plan until it is won; false when the hero fell, left the room or time ran out.
 bool lutte(Manette& m, const Plan& plan);
 

@@ -27,7 +27,9 @@ bool debout(int a) { return a == animImmo || a == animMarche; }
 
 bool vaincEpee(Manette& m, int ennId) {
     Ennemi* e = affronte(m, ennId);
-    return e && lutte(m, plan(m, e, "boss " + std::to_string(ennId))) && prendRecompense(m);
+    return e && auMieux(m, 4, [&m, e, ennId](int i) {
+               return lutte(m, plan(m, e, "boss " + std::to_string(ennId), {0}, i)) && prendRecompense(m);
+           });
 }
 
 // Korvash: its shell takes only the hammer; three blows break it, and then the sword.
@@ -35,14 +37,17 @@ bool vaincCarapace(Manette& m) {
     Pilote& p = m.pilote();
     Ennemi* e = affronte(m, carapace, slotMarteau);
     if (!e) return false;
-    Plan r = plan(m, e, "Korvash's master");
-    r.reflexe = [&m, &p, e]() -> Touches {
-        if (e->getInvincible()) return eloigne(p, e, 24, 32);
-        const bool ouverte = e->getEffet(attaqueEpee) == reactionBlesse;
-        return ouverte ? frappe(m, e, 4) : frappe(m, e, 2, devant());
-    };
-    r.coups.push_back([&p](int k) { return k == 0 ? presse(p, SDLK_LSHIFT) : Touches{}; });
-    return lutte(m, r) && prendRecompense(m);
+    return auMieux(m, 4, [&m, &p, e](int i) {
+        Plan r = plan(m, e, "Korvash's master", {0}, i);
+        const int marge = 2 + 4 * i, loin = 24 + 8 * i;
+        r.reflexe = [&m, &p, e, marge, loin]() -> Touches {
+            if (e->getInvincible()) return eloigne(p, e, loin, 32);
+            const bool ouverte = e->getEffet(attaqueEpee) == reactionBlesse;
+            return ouverte ? frappe(m, e, marge + 2) : frappe(m, e, marge, devant());
+        };
+        r.coups.push_back([&p](int k) { return k == 0 ? presse(p, SDLK_LSHIFT) : Touches{}; });
+        return lutte(m, r) && prendRecompense(m);
+    });
 }
 
 // Quillmere: its room shuts, and its master wakes, only once the other

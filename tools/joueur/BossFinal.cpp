@@ -262,19 +262,8 @@ bool vaincFinal(Manette& m) {
     if (h->getVrak() && !m.tient(presse(p, SDLK_o), 1)) return false;
     Ennemi* e = affronte(m, villain, slotArc);
     if (!e) return false;
-    // A few ways, each played to its end in a copy of the game; the one
-    // that leaves the hero the most life is kept (the first with half of it).
-    std::string r;
-    const int v = p.meilleur(
-        3,
-        [&m, e, h](Pilote&, int i, std::string& raison) -> double {
-            const bool ok = combat(m, e, 48 + 8 * i, 48 + 16 * i);
-            raison = m.pourquoi;
-            return ok ? h->getVie() : -1;
-        },
-        h->getVieMax() / 2, &r);
-    if (v < 0) m.pourquoi = r;
-    return v >= 0;
+    // A few ways, each played to its end in a copy of the game.
+    return auMieux(m, 3, [&m, e](int i) { return combat(m, e, 48 + 8 * i, 48 + 16 * i); });
 }
 
 }  // namespace boss
