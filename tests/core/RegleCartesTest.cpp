@@ -235,7 +235,7 @@ TEST_F(RegleCartes, EveryLockedDoorOpensWithItsKeyAndSetsItsFlag) {
 // the room of a chest decides its flag.
 TEST_F(RegleCartes, EveryKeyChestRecordsTheFlagItsRowReads) {
     // Chests of layouts not yet moved to their rooms: zone, column, row.
-    const std::vector<std::vector<int>> enAttente = {{26, 268, 6}};
+    const std::vector<std::vector<int>> enAttente = {};
     for (int z = 15; z <= 28; z++)
         for (const coffres::Coffre& k : coffres::coffres(z)) {
             if (k.texte != coffres::textePetiteCle) continue;

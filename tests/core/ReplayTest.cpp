@@ -23,10 +23,27 @@ TEST(Replay, NewGameStartsInZone29AtTheStart) {
     EXPECT_NE(d.find("\"music\": 29,"), std::string::npos) << d;
 }
 
+// A game started somewhere else than its slot's place: the zone is loaded as
+// an arrival loads it, and a dungeon opens the text that names it.
+TEST(Replay, APlacedGameArrivesInItsZone) {
+    std::string out = test::dossierTemporaire();
+    std::string dir = out + "/run";
+    ASSERT_EQ(test::lance("cp -r '" + test::dossierDonnees() + "' '" + dir + "'"), 0);
+    ASSERT_EQ(test::lance(replay() + " --dir " + dir + " --start-game 1 --place 23:152:1160 --frames 20 --dump " + out +
+                          "/d.json 2>/dev/null"),
+              0);
+    std::string d = test::litFichier(out + "/d.json");
+    EXPECT_NE(d.find("\"zone\": 23,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"x\": 152, \"y\": 1160,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"text\": 209,"), std::string::npos) << d;
+}
+
 TEST(Replay, BadArgumentsExitWithStatusTwo) {
     const char* cas[] = {"", "--dir", "--dir /tmp --frames x", "--dir /tmp --start-game 4",
                          "--dir /tmp --shot 12", "--dir /tmp --bogus 1", "--dir /nonexistent-folder",
-                         "--dir /tmp --dump-at 12", "--dir /tmp --dump-at x:d.json"};
+                         "--dir /tmp --dump-at 12", "--dir /tmp --dump-at x:d.json",
+                         "--dir /tmp --place 23:152:1160", "--dir /tmp --start-game 1 --place 72:0:0",
+                         "--dir /tmp --start-game 1 --place 23:152", "--dir /tmp --start-game 1 --place 23:-1:5"};
     for (const char* c : cas) EXPECT_EQ(test::lance(replay() + " " + c + " 2>/dev/null"), 2) << c;
 }
 

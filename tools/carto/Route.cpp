@@ -138,6 +138,8 @@ const std::vector<Etape>& route() {
         // ---- the Secret Temple, beyond the cave of zone 2 --------------------------------
         {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {cleBoss(27)}},
         {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
+        // The Wraithcall is played on it to lock Vrak-Taven in the mask.
+        {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle)}, {}},
 
         // ---- Yorrun Temple and the siege ------------------------------------------------
         {"Vrak-Taven is locked in the mask and leaves the heart container", 26, A::vaincre, 75, 4950, 512, 183,

@@ -176,9 +176,10 @@ struct Preference {
 const Preference preferences[] = {
     {1, sorties::cNord, 2, 624},    // the forest's road north
     {2, sorties::cNord, 3, 1152},   // up to Gavo village
+    {9, sorties::cEst, 7, 1048},    // into the corner of Pellim its guard keeps
 };
 
-std::vector<Lieu> lieux(const Carte& p, bool traverses = true);
+std::vector<Lieu> lieux(const Carte& p, bool traverses = true, bool routes = false);
 
 const std::vector<Traversee>& traversees() {
     static const std::vector<Traversee> t = [] {
@@ -265,9 +266,9 @@ const std::vector<Trace>& traces() {
 }
 
 // Open ground round the ways the opening's people and monsters take: the
-// clearing north of Tibbo's house, where a monster of the forest comes at the
+// clearing round Tibbo's house, where a monster of the forest comes at the
 // hero, and the glade south of it with its pond, where the hero winds
-// between the trees on his way back.
+// between the trees on his way back. The houses stand in them all the same.
 struct Clairiere {
     int zone, c0, r0, c1, r1;
     bool bosquets;   // the glade's trees in pairs, its pond and its ledge
@@ -296,7 +297,7 @@ void bosquets(Carte& p, const Clairiere& k) {
         }
 }
 
-std::vector<Lieu> lieux(const Carte& p, bool traverses) {
+std::vector<Lieu> lieux(const Carte& p, bool traverses, bool routes) {
     const int z = p.zone;
     std::vector<Lieu> v;
     for (const Traversee& t : traverses ? traversees() : std::vector<Traversee>())
@@ -309,10 +310,11 @@ std::vector<Lieu> lieux(const Carte& p, bool traverses) {
             if (x >= 0) v.push_back(devant(*s, x));
     for (const niveau::Panneau& s : niveau::panneaux(z)) v.push_back({s.ou.c, s.ou.r + 1, false});
     for (const coffres::Coffre& k : coffres::coffres(z)) v.push_back({k.c, k.r + 1, false});
+    // Monsters come to the hero: they get ground to stand on, no road.
     for (const population::Ligne& l : population::lignes(z)) {
         if (l.x < 0 || l.y < 0) continue;
         using G = population::Genre;
-        if (l.genre == G::pnj || l.genre == G::ennemi || l.genre == G::objet || l.genre == G::errant)
+        if (l.genre == G::pnj || l.genre == G::objet || l.genre == G::errant || (l.genre == G::ennemi && !routes))
             v.push_back({l.x / 16, (l.y + 8) / 16, false});
     }
     for (const Sortie& s : sorties::table())
@@ -407,14 +409,14 @@ void gardeLesLieux(Atelier& a) {
         if (l.genre == population::Genre::pnj && l.x >= 0) gens[l.id].push_back(&l);
     for (const auto& g : gens) {
         int c0 = INT_MAX, r0 = INT_MAX, c1 = -1, r1 = -1;
+        bool marche = false;   // rows at one spot only change what the person says
         for (const population::Ligne* l : g.second) {
             c0 = std::min(c0, l->x / 16), r0 = std::min(r0, l->y / 16);
             c1 = std::max(c1, (l->x + 31) / 16), r1 = std::max(r1, (l->y + 31) / 16);
+            marche = marche || l->x != g.second[0]->x || l->y != g.second[0]->y;
         }
-        if (g.second.size() > 1) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
+        if (marche) a.garde(c0 - 1, r0 - 1, c1 + 1, r1 + 1);
     }
-    for (const Clairiere& k : clairieres)
-        if (k.zone == a.p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     for (const Trace& t : traces()) {
         if (t.zone != a.p.zone) continue;
         for (size_t k = 0; k < t.points.size(); k++) {
@@ -638,7 +640,6 @@ void ville(Atelier& a) {
     const int cx = a.p.colonnes / 2, cy = a.p.lignes / 2 + 6;
     for (int dc = -1; dc <= 1; dc++)
         for (int dr = -1; dr <= 1; dr++) a.decor(cx + dc, cy + dr, tuile::eauProfonde, murEau);
-    fleurs(a, 0.02, 31);
 }
 
 // A village: its square before the houses, a well in it, fences round the gardens.
@@ -663,6 +664,8 @@ void village(Atelier& a) {
             a.decor(c, r0 - 6, tuile::cloture);
             a.decor(c, r1 + 3, tuile::cloture);
         }
+    // The land's woods and rocks keep off the square.
+    a.garde(c0, r0, c1, r1);
 }
 
 void desert(Atelier& a) {
@@ -943,6 +946,8 @@ void fond(Carte& p) {
     terrainDeBase(a);
     gardeLesLieux(a);
     maisons(a);
+    for (const Clairiere& k : clairieres)
+        if (k.zone == p.zone) a.garde(k.c0, k.r0, k.c1, k.r1);
     facades(a);
     decore(a);
     lisieres(a);
@@ -979,7 +984,7 @@ void relie(Carte& p) {
             }
         }
     }
-    std::vector<Lieu> v = lieux(p);
+    std::vector<Lieu> v = lieux(p, true, true);
     std::stable_sort(v.begin(), v.end(), [](const Lieu& a, const Lieu& b) { return a.principal && !b.principal; });
     bool premier = true;
     for (const Lieu& l : v) {
@@ -997,6 +1002,11 @@ void relie(Carte& p) {
 int solDe(int zone) {
     const Theme* t = theme(zone);
     return t ? t->sol : tuile::herbe;
+}
+
+int routeDe(int zone) {
+    const Theme* t = theme(zone);
+    return t ? t->route : tuile::chemin;
 }
 
 int falaiseDe(int zone) {

@@ -27,8 +27,10 @@ void fond(chantier::Carte& p);
 // Once every cell of the rules stands: the roads and paths.
 void relie(chantier::Carte& p);
 
-// A land's plain ground, and the look of the walls the story puts in it.
+// A land's plain ground, its roads' ground, and the look of the walls the
+// story puts in it.
 int solDe(int zone);
+int routeDe(int zone);
 int falaiseDe(int zone);
 
 // An entrance the landscape lays itself, a house door: the plain doorway

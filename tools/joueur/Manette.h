@@ -134,6 +134,13 @@ class Manette {
     int salleCombat[2] = {0, 0};   // the room a fight keeps to   // how far walks keep from the enemies
 };
 
+// Where a swing of the sword reaches for a hero at (x, y) facing d (the
+// long blade from the second sword on, and in the cursed form).
+Rect portee(int x, int y, Direction d, bool longue);
+// The boxes where an enemy takes blows; whether r meets one of them.
+std::vector<Rect> vulnerable(Ennemi* e);
+bool atteint(const Rect& r, Ennemi* e);
+
 Direction versDirection(int dx, int dy);
 // The arrow that walks the hero toward d.
 SDLKey fleche(Direction d);

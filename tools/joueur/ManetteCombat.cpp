@@ -21,7 +21,8 @@ namespace {
 bool debout(int a) { return a == animImmo || a == animMarche; }
 bool porte(int a) { return a == animPorte || a == animPorteMarche; }
 
-// Where a swing of the sword reaches for a hero at (x, y) facing d.
+}  // namespace
+
 Rect portee(int x, int y, Direction d, bool longue) {
     int g = 1 << 20, h = 1 << 20, dr = -(1 << 20), b = -(1 << 20);
     for (int f = 0; f <= 4; f++) {
@@ -35,6 +36,8 @@ Rect portee(int x, int y, Direction d, bool longue) {
     return {g, h, dr - g, b - h};
 }
 
+namespace {
+
 // What a thing thrown by a hero at (x, y) facing d sweeps before it falls.
 Rect jet(int x, int y, Direction d) {
     switch (d) {
@@ -45,7 +48,8 @@ Rect jet(int x, int y, Direction d) {
     }
 }
 
-// The boxes where an enemy takes blows.
+}  // namespace
+
 std::vector<Rect> vulnerable(Ennemi* e) {
     std::vector<Rect> v;
     for (ZoneRect* z = e->getZonesVulnerables(); z; z = z->getSuivant()) {
@@ -61,6 +65,8 @@ bool atteint(const Rect& r, Ennemi* e) {
         if (r.touche(v.x, v.y, v.w, v.h)) return true;
     return false;
 }
+
+namespace {
 
 bool dansRegion(Monde* m, Ennemi* e) {
     return e->getX() < m->regionValue(2) && e->getX() + e->getW() > m->regionValue(0) &&

@@ -62,7 +62,9 @@ std::string nomTouche(SDLKey k) {
     return "";
 }
 
-Pilote::Pilote(const std::string& donnees, unsigned graine) {
+Pilote::Pilote(const std::string& donnees, unsigned graine) : Pilote(donnees, graine, nullptr) {}
+
+Pilote::Pilote(const std::string& donnees, unsigned graine, const std::function<void(Jeu*, Joueur*)>& partie) {
     // A scratch folder holding the tree's pictures, maps and sounds, with
     // saves of its own: the game may write its slot at the ending.
     const char* base = std::getenv("TMPDIR");
@@ -93,6 +95,16 @@ Pilote::Pilote(const std::string& donnees, unsigned graine) {
     ecran = init();
     if (!ecran) std::exit(1);
     demarre(p, ecran);
+    if (partie) {
+        p.jeu->init(1);
+        partie(p.jeu, p.jeu->getJoueur());
+        if (!p.jeu->getJoueur()->save()) {
+            std::fprintf(stderr, "joueur: the slot could not be saved\n");
+            std::exit(1);
+        }
+        plateforme::horlogeFixe(1000);
+        plateforme::graine(graine);
+    }
     p.keyboard->setLigne(0);
     p.jeu->init(1);
     p.keyboard->setMode(modeJeu);

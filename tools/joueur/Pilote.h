@@ -34,6 +34,10 @@ class Pilote {
     // saves kept apart), a new game in slot 1, as `replay --start-game 1
     // --seed graine` does.
     Pilote(const std::string& donnees, unsigned graine);
+    // The same game started from slot 1 as `partie` leaves it: a new game's
+    // hero given his records by `partie`, saved by the game itself, then the
+    // game started afresh from that slot (clock and generator as at a start).
+    Pilote(const std::string& donnees, unsigned graine, const std::function<void(Jeu*, Joueur*)>& partie);
     ~Pilote();
     Pilote(const Pilote&) = delete;
     Pilote& operator=(const Pilote&) = delete;
@@ -42,6 +46,8 @@ class Pilote {
     bool image(const Touches& t);
     int frame() const { return numero; }
     const Touches& tenues() const { return tenuesAvant; }
+    // The scratch folder the game runs in (its data/save holds the slots).
+    const std::string& dossierDeJeu() const { return dossier; }
 
     Jeu* jeu() { return p.jeu; }
     Joueur* heros();

@@ -10,7 +10,9 @@
 #include "CartesGenerees.h"
 #include "Dessins.h"
 #include "Formes.h"
+#include "Sorties.h"
 #include "Styles.h"
+#include "Tuiles.h"
 #include "Toile.h"
 #include "level/Donjons.h"
 #include "level/Terres.h"
@@ -70,17 +72,6 @@ const Grille& grille(int zone) {
     return g;
 }
 
-Couleur couleurDehors(Sorte s) {
-    switch (s) {
-    case Sorte::sol: return rgb(92, 164, 72);
-    case Sorte::seuil: return rgb(196, 172, 112);
-    case Sorte::mur: return rgb(34, 96, 44);
-    case Sorte::eau: return rgb(52, 112, 188);
-    case Sorte::corniche: return rgb(140, 108, 64);
-    default: return rgb(120, 180, 90);
-    }
-}
-
 Couleur couleurDedans(Sorte s) {
     switch (s) {
     case Sorte::sol: return rgb(204, 184, 128);
@@ -92,14 +83,106 @@ Couleur couleurDedans(Sorte s) {
 
 const Couleur mer = rgb(24, 52, 96);
 
+// What the world picture shows of a land's cell, the strongest first: where
+// several cells fall on one pixel, the strongest wins, so that roads, water
+// and houses stay seen at a small scale.
+enum class Pays { porte, maison, route, eau, eauBasse, roche, arbre, dune, sable, boue, fane, rocaille, pavage, herbe };
+
+Pays paysDe(int tuile, const int q[4]) {
+    bool libre = true, eau = false;
+    for (int k = 0; k < 4; k++) libre = libre && q[k] == murLibre, eau = eau || q[k] == murEau;
+    const tuile::Genre g = tuile::genre(tuile);
+    if (g == tuile::Genre::PorteMaison || tuile == tuile::porche || tuile == tuile::porche + 1) return Pays::porte;
+    if (tuile == tuile::facade || (tuile >= tuile::toitRouge && tuile < tuile::facade)) return Pays::maison;
+    if (eau) return Pays::eau;
+    if (g == tuile::Genre::Eau) return Pays::eauBasse;
+    if (g == tuile::Genre::Arbre) return Pays::arbre;
+    if (tuile == tuile::dune || tuile == tuile::dune + 1) return Pays::dune;
+    if (!libre) return Pays::roche;
+    if (tuile == tuile::chemin || tuile == tuile::chemin + 10 || tuile == tuile::planches || tuile == tuile::pavage + 2 ||
+        tuile == tuile::seuil)
+        return Pays::route;
+    if (g != tuile::Genre::Sol) return Pays::herbe;
+    switch (tuile::aspectSol(tuile)) {
+    case tuile::Sol::Sable: return Pays::sable;
+    case tuile::Sol::Boue: return Pays::boue;
+    case tuile::Sol::Fane: return Pays::fane;
+    case tuile::Sol::Rocaille: return Pays::rocaille;
+    case tuile::Sol::Pavage: return Pays::pavage;
+    default: return Pays::herbe;
+    }
+}
+
+Couleur couleurPays(Pays p) {
+    switch (p) {
+    case Pays::porte: return rgb(24, 16, 20);
+    case Pays::maison: return rgb(178, 70, 52);
+    case Pays::route: return rgb(222, 196, 130);
+    case Pays::eau: return rgb(52, 112, 188);
+    case Pays::eauBasse: return rgb(104, 180, 206);
+    case Pays::roche: return rgb(104, 88, 74);
+    case Pays::arbre: return rgb(34, 104, 46);
+    case Pays::dune: return rgb(196, 166, 104);
+    case Pays::sable: return rgb(232, 214, 150);
+    case Pays::boue: return rgb(120, 112, 76);
+    case Pays::fane: return rgb(128, 122, 90);
+    case Pays::rocaille: return rgb(150, 144, 134);
+    case Pays::pavage: return rgb(186, 184, 178);
+    case Pays::herbe: break;
+    }
+    return rgb(96, 168, 74);
+}
+
+const std::vector<Pays>& paysDeLaZone(int zone, int& colonnes, int& lignes) {
+    static std::map<int, std::vector<Pays>> vus;
+    static std::map<int, std::pair<int, int>> tailles;
+    auto i = vus.find(zone);
+    if (i == vus.end()) {
+        std::vector<Pays>& v = vus[zone];
+        std::istringstream in(carteGeneree(zone));
+        int largeur = 0, hauteur = 0;
+        in >> largeur >> hauteur;
+        tailles[zone] = {largeur / 16, hauteur / 16};
+        v.assign((size_t)(largeur / 16) * (hauteur / 16), Pays::roche);
+        for (Pays& k : v) {
+            int tuile, q[4];
+            if (!(in >> tuile >> q[0] >> q[1] >> q[2] >> q[3])) break;
+            k = paysDe(tuile, q);
+        }
+        i = vus.find(zone);
+    }
+    colonnes = tailles[zone].first;
+    lignes = tailles[zone].second;
+    return i->second;
+}
+
+// The lands at their patches, each pixel the strongest of its cells; then a
+// mark at every temple's door, which a player steers by.
 void monde(Toile& t) {
     t.rectangle(0, 0, t.largeur(), t.hauteur(), mer);
     for (const terres::Terre& p : terres::terres()) {
-        const Grille& g = grille(p.zone);
-        const int l = g.colonnes * p.a / p.b, h = g.lignes * p.c / p.d;
+        int colonnes = 0, lignes = 0;
+        const std::vector<Pays>& v = paysDeLaZone(p.zone, colonnes, lignes);
+        const int l = colonnes * p.a / p.b, h = lignes * p.c / p.d;
         for (int u = 0; u < l; u++)
-            for (int v = 0; v < h; v++)
-                t.point(p.x0 + u, p.y0 + v, couleurDehors(g.sorte(u * p.b / p.a, v * p.d / p.c)));
+            for (int w = 0; w < h; w++) {
+                Pays fort = Pays::herbe;
+                bool vu = false;
+                for (int c = u * p.b / p.a; c <= (u + 1) * p.b / p.a && c < colonnes; c++)
+                    for (int r = w * p.d / p.c; r <= (w + 1) * p.d / p.c && r < lignes; r++) {
+                        const Pays k = v[(size_t)c * lignes + r];
+                        if (!vu || k < fort) fort = k, vu = true;
+                    }
+                t.point(p.x0 + u, p.y0 + w, couleurPays(fort));
+            }
+        const sorties::Plage pl = sorties::plage(p.zone);
+        for (int n = pl.debut; n < pl.fin; n++) {
+            const sorties::Sortie& e = sorties::table()[n];
+            if (e.genre != sorties::Genre::entree || e.cible < 15 || e.cible > 28) continue;
+            const int x = p.x0 + (e.cx / 16) * p.a / p.b, y = p.y0 + ((e.cy + 8) / 16) * p.c / p.d;
+            t.rectangle(x - 2, y - 3, 5, 5, rgb(20, 14, 18));
+            t.rectangle(x - 1, y - 2, 3, 3, rgb(250, 210, 70));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Cellules.h"
 #include "level/Donjons.h"
 
 namespace inventaire {
@@ -279,31 +280,18 @@ inline const std::vector<std::string>& musiques() {
     return t;
 }
 
-// Zone sizes in pixels, zones 1 to 71: outdoor lands 1-14, dungeons 15-28, caves 29-43,
-// interiors 44-71. Each is the smallest size that holds every room, area, arrival point and
-// floor band the game's rules name for that zone.
+// Zone sizes in pixels, zones 1 to 71, as the game's own table gives them: outdoor lands 1-14,
+// dungeons 15-28, caves 29-43, interiors 44-71.
 struct TailleZone {
     int zone, largeur, hauteur;
 };
 
 inline const std::vector<TailleZone>& taillesZones() {
-    static const std::vector<TailleZone> t = {
-        {1, 1280, 960},  {2, 1920, 960},   {3, 1280, 960},   {4, 1280, 960},   {5, 3200, 1440},
-        {6, 1920, 960},  {7, 1280, 960},   {8, 640, 960},    {9, 1280, 1920},  {10, 1280, 960},
-        {11, 1280, 960}, {12, 1280, 960},  {13, 1280, 960},  {14, 2560, 1440},
-        {15, 3200, 960}, {16, 4800, 1680}, {17, 4160, 1920}, {18, 5120, 1200}, {19, 3200, 1200},
-        {20, 4160, 1440}, {21, 4800, 960}, {22, 3840, 1440}, {23, 5760, 1440}, {24, 4800, 1200},
-        {25, 3840, 1920}, {26, 5120, 1680}, {27, 2560, 2160}, {28, 3200, 2400},
-        {29, 320, 720},  {30, 320, 240},   {31, 320, 240},   {32, 320, 240},   {33, 320, 240},
-        {34, 960, 240},  {35, 320, 240},   {36, 320, 240},   {37, 320, 240},   {38, 320, 240},
-        {39, 320, 240},  {40, 960, 240},   {41, 1600, 480},  {42, 320, 240},   {43, 320, 240},
-        {44, 320, 240},  {45, 640, 240},   {46, 320, 240},   {47, 320, 240},   {48, 640, 240},
-        {49, 640, 240},  {50, 320, 240},   {51, 320, 240},   {52, 320, 240},   {53, 320, 480},
-        {54, 320, 240},  {55, 640, 240},   {56, 320, 240},   {57, 320, 240},   {58, 320, 240},
-        {59, 320, 240},  {60, 320, 240},   {61, 320, 240},   {62, 320, 240},   {63, 320, 240},
-        {64, 320, 240},  {65, 320, 240},   {66, 320, 240},   {67, 320, 240},   {68, 320, 240},
-        {69, 320, 240},  {70, 320, 240},   {71, 320, 240},
-    };
+    static const std::vector<TailleZone> t = [] {
+        std::vector<TailleZone> v;
+        for (int z = 1; z <= 71; z++) v.push_back({z, cellules::tailleZone(z).largeur, cellules::tailleZone(z).hauteur});
+        return v;
+    }();
     return t;
 }
 

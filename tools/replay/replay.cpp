@@ -36,8 +36,8 @@ namespace {
 
 const char* const usage =
     "usage: replay --dir DIR [--frames N] [--script FILE] [--seed S] [--start-game SLOT] "
-    "[--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json] [--dump-at FRAME:FILE.json]... "
-    "[--trace FILE]";
+    "[--place ZONE:X:Y] [--shot FRAME:FILE.png]... [--enemy TYPE:X:Y]... [--dump FILE.json] "
+    "[--dump-at FRAME:FILE.json]... [--trace FILE]";
 
 struct Options {
     std::string dossier;
@@ -50,7 +50,22 @@ struct Options {
     std::multimap<int, std::string> etats;   // dumps taken on the way
     std::string trace;   // one line a frame: frame, zone, hero x, y and life, screen mode
     std::vector<std::array<int, 3>> ennemis;   // placed once the game has started
+    std::array<int, 3> lieu = {0, 0, 0};        // zone, x, y the hero arrives at once the game has started
 };
+
+// "A:B:C" with each number in its range.
+bool triple(const std::string& s, const long (&min)[3], const long (&max)[3], std::array<int, 3>& t) {
+    std::string::size_type u = s.find(':'), d = u == std::string::npos ? u : s.find(':', u + 1);
+    if (d == std::string::npos) return false;
+    const std::string parts[3] = {s.substr(0, u), s.substr(u + 1, d - u - 1), s.substr(d + 1)};
+    for (int i = 0; i < 3; i++) {
+        char* fin = nullptr;
+        const long v = std::strtol(parts[i].c_str(), &fin, 10);
+        if (parts[i].empty() || *fin || v < min[i] || v > max[i]) return false;
+        t[i] = (int)v;
+    }
+    return true;
+}
 
 int erreur(const std::string& message) {
     std::fprintf(stderr, "replay: %s\n%s\n", message.c_str(), usage);
@@ -94,19 +109,18 @@ std::string litOptions(int argc, char** argv, Options& o) {
                 return "bad --dump-at " + s + " (FRAME:FILE.json)";
             o.etats.insert({(int)n, s.substr(deux + 1)});
         } else if (a == "--enemy") {
-            std::string s = v;
-            std::string::size_type u = s.find(':'), d = u == std::string::npos ? u : s.find(':', u + 1);
-            long t, x, y;
-            if (d == std::string::npos || !entier(s.substr(0, u).c_str(), 1, 76, t) ||
-                !entier(s.substr(u + 1, d - u - 1).c_str(), 0, 6400, x) || !entier(s.substr(d + 1).c_str(), 0, 6400, y))
-                return "bad --enemy " + s + " (TYPE:X:Y, type 1 to 76)";
-            o.ennemis.push_back({(int)t, (int)x, (int)y});
+            std::array<int, 3> e;
+            if (!triple(v, {1, 0, 0}, {76, 6400, 6400}, e)) return "bad --enemy " + std::string(v) + " (TYPE:X:Y, type 1 to 76)";
+            o.ennemis.push_back(e);
+        } else if (a == "--place") {
+            if (!triple(v, {1, 0, 0}, {71, 6400, 6400}, o.lieu)) return "bad --place " + std::string(v) + " (ZONE:X:Y, zone 1 to 71)";
         } else if (a == "--dump") o.dump = v;
         else if (a == "--trace") o.trace = v;
         else return "unknown argument " + a;
     }
     if (o.dossier.empty()) return "--dir is required";
     if (!o.ennemis.empty() && !o.partie) return "--enemy needs --start-game";
+    if (o.lieu[0] && !o.partie) return "--place needs --start-game";
     return "";
 }
 
@@ -290,6 +304,14 @@ int main(int argc, char** argv) {
         p.keyboard->setLigne(o.partie - 1);
         p.jeu->init(o.partie);
         p.keyboard->setMode(modeJeu);
+        if (o.lieu[0]) {
+            // As the middle of an iris into the zone: it is loaded in full and its arrival texts open.
+            p.jeu->setZone(0);
+            p.jeu->setNewZone(o.lieu[0]);
+            p.jeu->setNewX(o.lieu[1]);
+            p.jeu->setNewY(o.lieu[2]);
+            p.jeu->finZone();
+        }
         for (const auto& e : o.ennemis) p.jeu->ajouteEnnemi(e[0], e[1], e[2]);
     }
 

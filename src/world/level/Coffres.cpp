@@ -125,7 +125,7 @@ const std::vector<Coffre> table = {
     {26, 48, 6, coffreFait(11, 20), textePetiteCle, 0, false, false},
     {26, 68, 81, coffreFait(11, 21), textePetiteCle, 0, false, false},
     {26, 128, 51, coffreFait(11, 22), textePetiteCle, 0, false, false},
-    {26, 268, 6, coffreFait(11, 23), textePetiteCle, 0, false, false},
+    {26, 328, 21, coffreFait(11, 23), textePetiteCle, 0, false, false},
     {26, 69, 64, coffreFait(11, 25), 167, 166, false, false},
     {26, 304, 49, avecObjet(invBottes), 7, 0, false, true},
     // Zone 27

@@ -31,21 +31,21 @@ const std::vector<Panneau> table = {
     {3, {67, 42}, 105, 193},   // the potion hut's door
     // Heskel's land
     {4, {37, 28}, 59},    // Heskel Temple, at its lower door
-    {4, {8, 40}, 37},
-    {4, {36, 50}, 57},
-    {4, {6, 55}, 72},
-    {4, {6, 20}, 88},
+    {4, {37, 34}, 88},    // on the way down from the temple
+    {4, {50, 34}, 72},
+    {4, {74, 35}, 37},    // by the way east to Gavo village
+    {4, {63, 48}, 57},    // by the way south
     // The desert
     {5, {24, 11}, 64, 4095},    // Teyl Temple, at its door
     {5, {67, 11}, 62, 4097},    // by a pool
-    {5, {10, 12}, 61},
+    {5, {157, 82}, 61},   // by the way south to Gavo village
     {5, {122, 18}, 103, 4095},  // by the heavy stones
     // The lake
     {6, {48, 28}, 66},    // Quillmere Temple, at its door
     {6, {46, 40}, 67, 560},
-    {6, {30, 6}, 60},
-    {6, {20, 6}, 86},
-    {6, {8, 6}, 73},
+    {6, {38, 5}, 60},     // by the way north to Pellim
+    {6, {42, 12}, 73},    // where the way to the temple leaves the shore road
+    {6, {98, 5}, 86},     // by the way north to the plain
     {6, {43, 28}, 119, 561},
     // Pellim city
     {7, {30, 14}, 96},
@@ -60,15 +60,15 @@ const std::vector<Panneau> table = {
     {9, {40, 90}, 93},
     {9, {42, 87}, 123},   // beside the dark cave's rock
     {9, {60, 30}, 95},
-    {9, {70, 6}, 104},
-    {9, {75, 80}, 9},     // by the way east to Pellim
+    {9, {43, 6}, 104},    // by the way north to the mountain
+    {9, {74, 64}, 9},     // by the way east to Pellim
     {9, {43, 27}, 113},
     // The lands west of the lake
     {10, {10, 10}, 39},
     // Thessik village
     {11, {10, 49}, 115},  // the Colosseum, at its door
     {11, {73, 22}, 112, 34},  // at the edge of the village
-    {11, {42, 16}, 14},   // the monster haters' house
+    {11, {44, 17}, 14},   // beside the monster haters' house
     // Yorrun's land
     {12, {41, 13}, 121},  // Yorrun Temple, at its door
     {12, {20, 30}, 15},
@@ -79,7 +79,7 @@ const std::vector<Panneau> table = {
     {12, {30, 20}, 124},
     // Tolk village
     {13, {66, 22}, 120, 36},  // at the edge of the village
-    {13, {4, 5}, 74},
+    {13, {73, 26}, 74},   // by the ways east to the plain
     {13, {40, 6}, 90},
     {13, {6, 30}, 91},
     {13, {60, 6}, 100},

@@ -150,7 +150,8 @@ const std::vector<Ligne> table = {
     ennemi(10, 12, 736, 288), ennemi(10, 12, 1056, 288), ennemi(10, 12, 96, 528),
     ennemi(10, 12, 416, 528), ennemi(10, 12, 736, 528),
     ennemi(10, 53, 1056, 528), ennemi(10, 53, 96, 768), ennemi(10, 53, 416, 768),
-    ennemi(10, 53, 736, 768), ennemi(10, 53, 1056, 768), ennemi(10, 53, 192, 48),
+    ennemi(10, 53, 816, 768),   // beside the house
+    ennemi(10, 53, 1056, 768), ennemi(10, 53, 192, 48),
     ennemi(10, 53, 512, 48), ennemi(10, 53, 832, 48),
     errant(10, 960, 384),
 

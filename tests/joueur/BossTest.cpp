@@ -1,0 +1,108 @@
+// Each boss fought through the keys by the player of tools/joueur, from a
+// save slot that puts the hero before the boss's room with what the road
+// gives him by then: the fight must be won with the hero still standing,
+// leave what the road's row expects, and its key script, replayed by the
+// replay tool from the same slot, must end the same way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "Arene.h"
+#include "Boss.h"
+#include "Ennemi.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "TestSupport.h"
+
+namespace {
+
+using test::champ;
+
+struct Combat {
+    int ennId;
+    // What the road's row expects once the boss is beaten: the dungeon's
+    // heart container taken, or (when `ligne` is 0 or more) that flag set;
+    // the mask at that level (when not 0).
+    int ligne = -1, n = 0;
+    int masque = 0;
+    // Beaten rather than captured: in the bestiary.
+    bool bestiaire = true;
+};
+
+struct Fin {
+    int zone, x, y, vie, vieMax;
+};
+
+void PrintTo(const Combat& c, std::ostream* os) { *os << "boss " << c.ennId; }
+
+std::string nom(const testing::TestParamInfo<Combat>& i) { return "Boss" + std::to_string(i.param.ennId); }
+
+class BossFight : public testing::TestWithParam<Combat> {};
+
+TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
+    const Combat c = GetParam();
+    const joueur::Arene* a = joueur::areneDe(c.ennId);
+    ASSERT_NE(a, nullptr);
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    ASSERT_TRUE(test::existe(replay));
+    const std::string jeu = test::dossierDeJeu(), tmp = test::dossierTemporaire();
+    ASSERT_FALSE(jeu.empty());
+
+    Fin fin{};
+    int vieDebut = 0, frames = 0;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [a](Jeu* j, Joueur* h) { joueur::equipe(j, h, *a); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        Joueur* h = p.heros();
+        vieDebut = h->getVie();
+        const int vieMax = h->getVieMax(), donjon = a->zone - 15;
+        ASSERT_EQ(vieDebut, vieMax) << "the slot starts the fight with full life";
+        ASSERT_TRUE(joueur::vaincBoss(m, c.ennId)) << m.pourquoi;
+        EXPECT_GT(h->getVie(), 0);
+        EXPECT_EQ(h->getMort(), 0) << "won without falling";
+        if (c.ligne < 0) {
+            EXPECT_EQ(h->getCoeur(donjon), 1) << "the heart container taken";
+            EXPECT_EQ(h->getVieMax(), vieMax + 2);
+        } else {
+            EXPECT_NE(h->getCoffre(c.ligne, c.n), 0) << "flag (" << c.ligne << ", " << c.n << ")";
+        }
+        if (c.masque) EXPECT_EQ(h->hasObjet(invMasque), c.masque);
+        if (c.bestiaire) EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
+        std::printf("boss %d: life %d at the start, %d/%d at the end, %d frames\n", c.ennId, vieDebut, h->getVie(),
+                    h->getVieMax(), p.frame());
+        fin = {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getVieMax()};
+        frames = p.frame();
+        std::ofstream(tmp + "/touches.txt") << p.texteScript();
+    }
+
+    const std::string dump = tmp + "/fin.json";
+    ASSERT_EQ(test::lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
+                          " --script '" + tmp + "/touches.txt' --dump '" + dump + "' > /dev/null 2>&1"),
+              0);
+    const std::string d = test::litFichier(dump);
+    EXPECT_EQ(champ(d, "zone"), fin.zone);
+    EXPECT_EQ(champ(d, "x"), fin.x);
+    EXPECT_EQ(champ(d, "y"), fin.y);
+    EXPECT_EQ(champ(d, "vie"), fin.vie);
+    EXPECT_EQ(champ(d, "vieMax"), fin.vieMax);
+}
+
+const Combat combats[] = {
+    {31, 13, 10},          // the Destiny Tower's guardian, hurt only by its balls sent back
+    {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
+    {57},           // Bessan Temple
+    {60},           // Gavo Mine
+    {28},           // Ilvara Temple
+    {63},           // the Haunted Mansion
+    {71},           // Teyl Temple
+    {43},           // Ossith Temple
+};
+
+INSTANTIATE_TEST_SUITE_P(Road, BossFight, testing::ValuesIn(combats), nom);
+
+}  // namespace
