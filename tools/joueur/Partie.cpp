@@ -9,6 +9,7 @@
 #include "Joueur.h"
 #include "Objet.h"
 #include "Pnj.h"
+#include "Boss.h"
 #include "level/Regions.h"
 #include "Monde.h"
 #include "Route.h"
@@ -112,12 +113,15 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, hx, hy);
         return r.g == salle.g && r.h == salle.h && hx > r.g + 12 && hx + 28 < r.d && hy > r.h + 12 && hy + 36 < r.b;
     };
-    if (!m.ouvreVers(b) || !m.auMieux([&m, &b] { return m.va(b); })) return false;
+    if (!m.ouvreVers(b)) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    if (!m.auMieux([&m, dansSalle] { return m.combat(dansSalle, 20000); })) return false;
+    // The plain fight with every enemy of the room; a master whose Part
+    // asks more of the hero is fought the way its own skill knows.
+    const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000); });
+    if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
     // What falls: a heart container, a key.
     for (int n = 0; n < 6; n++) {
         Objet* o = nullptr;

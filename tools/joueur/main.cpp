@@ -24,6 +24,18 @@
 
 namespace {
 
+// What the hero holds that may open a waiting step: items, keys, graals.
+std::string inventaire(joueur::Pilote& p) {
+    Joueur* h = p.heros();
+    std::string s;
+    for (int i = 0; i < NB_INVENTAIRE; i++) s += std::to_string(h->hasObjet(i)) + ",";
+    for (int d = 0; d < 14; d++)
+        for (int k = 0; k < 4; k++) s += std::to_string(h->getCle(d, k)) + ",";
+    for (int i = 0; i < 5; i++) s += h->hasCristal(i) ? "1" : "0";
+    s += "," + std::to_string(h->getEpee()) + "," + std::to_string(h->getAvancement());
+    return s;
+}
+
 // Plays a key script back up to frame `jusque` (its end when 0).
 void rejoueScript(joueur::Pilote& p, const std::string& chemin, int jusque) {
     std::ifstream f(chemin);
@@ -129,6 +141,7 @@ int main(int argc, char** argv) {
     }
     // A step that cannot be done yet waits: it is tried again after each step done.
     std::vector<size_t> enAttente;
+    std::string dernierTenu = inventaire(p);
     std::map<size_t, std::string> raisons;
     auto tente = [&](size_t n) {
         const joueur::Pas& e = road[n];
@@ -171,6 +184,10 @@ int main(int argc, char** argv) {
             enAttente.push_back(n);
             continue;
         }
+        // A waiting step is tried again only when the hero holds something new.
+        const std::string tient = inventaire(p);
+        if (tient == dernierTenu) continue;
+        dernierTenu = tient;
         for (bool encore = true; encore;) {
             encore = false;
             for (size_t i = 0; i < enAttente.size(); i++)
