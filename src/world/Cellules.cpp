@@ -65,6 +65,8 @@ std::vector<Remise> pots(int zone, int n, int tuile) {
     std::vector<Remise> v;
     for (const niveau::Interrupteur& i : niveau::interrupteurs())
         if (i.zone == zone && i.cache && (int)v.size() < n) v.push_back({16 * i.cellule.c, 16 * i.cellule.r, tuile, 1});
+    for (const niveau::EtoileCachee& e : niveau::etoilesCachees)
+        if (e.zone == zone && (int)v.size() < n) v.push_back({16 * (e.ou.x / 16), 16 * (e.ou.y / 16), tuile, 1});
     const int salles = tailleZone(zone).largeur / 320;
     for (int k = 0; (int)v.size() < n; k++) {
         const int x0 = 320 * (k % salles), y0 = 240 * (k / salles);

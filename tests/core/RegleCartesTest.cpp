@@ -161,15 +161,53 @@ TEST_F(RegleCartes, Zone23StarSwitchesFlipTheFloorBackAndForth) {
     EXPECT_EQ(tuile(etoilesSud[1].x, etoilesSud[1].y), etoileTournee);
 }
 
-TEST_F(RegleCartes, Zone25StarSwitchOpensItsHoles) {
+// Wenmar Temple's star switch lies under a stone. Lifted, the stone shows it
+// ready; stepped on, it turns, marks its cell and opens its block of holes,
+// which drop the hero onto free floor below. A room change puts the stone
+// back over the turned switch, which does not fire again; a reload brings
+// back the stone, its mark and the floor over the holes.
+TEST_F(RegleCartes, Zone25StarSwitchUnderItsStoneOpensItsHolesOnce) {
     const Point e = etoileTrous;
-    va(zoneEtoileTrous, e.x, e.y - 8);
-    ASSERT_EQ(tuile(e.x, e.y), etoilePrete);
-    jeu->verifZoneJoueur(e.x, e.y - 8, 16, 16, 1);
-    EXPECT_EQ(tuile(e.x, e.y), etoileTournee);
-    for (int c = trouEtoile.c; c < trouEtoile.c + trouEtoile.w; c++)
-        for (int r = trouEtoile.r; r < trouEtoile.r + trouEtoile.h; r++)
-            EXPECT_EQ(monde->murValue(16 * c, 16 * r), -1) << pos(c, r);
+    const Bloc& b = trouEtoile;
+    auto trous = [&] {
+        int n = 0;
+        for (int c = b.c; c < b.c + b.w; c++)
+            for (int r = b.r; r < b.r + b.h; r++) n += monde->murValue(16 * c, 16 * r) == -1;
+        return n;
+    };
+    // Below the stone, facing it.
+    auto devant = [&](bool recharge) { va(zoneEtoileTrous, e.x, e.y + 8, recharge, nord); };
+    auto etat = [&] { return std::vector<int>{tuile(e.x, e.y), monde->contenuValue(e.x, e.y), trous()}; };
+    const int pierre = 31, tout = b.w * b.h;
+
+    devant(true);
+    ASSERT_TRUE(libre(e.x, e.y + 8)) << "nobody can stand below the stone";
+    EXPECT_EQ(etat(), (std::vector<int>{pierre, contenuEtoile, 0}));
+    ASSERT_EQ(jeu->enleve(), 2);
+    EXPECT_EQ(etat(), (std::vector<int>{etoilePrete, contenuEtoile, 0}));
+    EXPECT_EQ(monde->murValue(e.x, e.y), 0);
+
+    jeu->verifZoneJoueur(e.x, e.y, 16, 16, 1);
+    EXPECT_EQ(etat(), (std::vector<int>{etoileTournee, contenuEtoileTournee, tout}));
+
+    // Over the middle of the holes, the fall leads to free floor of the zone.
+    const int hx = 16 * b.c + 8, hy = 16 * b.r + 8;
+    int cible = 0, cx = 0, cy = 0;
+    ASSERT_TRUE(Joueur::chuteVers(zoneEtoileTrous, hx, hy, monde->regionValue(0), monde->regionValue(1), cible, cx, cy));
+    EXPECT_EQ(cible, zoneEtoileTrous);
+    va(zoneEtoileTrous, cx, cy, false);
+    EXPECT_TRUE(libre(cx, cy)) << "the fall lands at " << pos(cx, cy);
+
+    // Back from that room: the stone stands again, over the turned switch.
+    ASSERT_NE(monde->regionValue(0), 320);
+    devant(false);
+    EXPECT_EQ(etat(), (std::vector<int>{pierre, contenuEtoileTournee, tout}));
+    ASSERT_EQ(jeu->enleve(), 2);
+    jeu->verifZoneJoueur(e.x, e.y, 16, 16, 1);
+    EXPECT_EQ(etat(), (std::vector<int>{etoileTournee, contenuEtoileTournee, tout}));
+
+    devant(true);
+    EXPECT_EQ(etat(), (std::vector<int>{pierre, contenuEtoile, 0}));
 }
 
 // ---- locked doors ----------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "Plateforme.h"
 #include "Sorties.h"
 #include "TestSupport.h"
+#include "level/Corrections.h"
 #include "level/Fissures.h"
 #include "level/Lieux.h"
 
@@ -55,6 +56,8 @@ class Banc {
         // load with their doorways open.
         for (const niveau::Ouvrage& o : niveau::rochers()) j->setCoffre(niveau::ligneDehors, o.drapeau, 1);
         j->setCoffre(niveau::ligneDehors, niveau::scelle.drapeau, 1);
+        // The rare ghosts in the bestiary: house 45's top doorway loads open.
+        for (int id : {19, 24, 35}) j->setEnnemi(id);
         sale = true;
     }
 
@@ -299,6 +302,10 @@ class SortieCartes : public ::testing::Test {
             if (k.v == sorties::Val::haut) t = k.n;
             if (k.v == sorties::Val::bas) t = k.n - 240;
         }
+        // A top exit whose doorway a reload opens (house 45's) lies in that doorway's room.
+        if (s.genre == Genre::haut)
+            for (const corrections::Reouverture& r : corrections::reouvertures(s.zone))
+                if (r.drapeau < 0 && r.ancre.type == niveau::passagePorteH && r.ancre.r < 15) g = 320 * (r.ancre.c / 20);
         banc->va(s.zone, g + 152, t + 100);
         Monde* m = banc->jeu.getMonde();
         int rg = m->regionValue(0), rh = m->regionValue(1), rd = m->regionValue(2), rb = m->regionValue(3);

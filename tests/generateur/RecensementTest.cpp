@@ -26,13 +26,30 @@
 
 namespace {
 
-enum class Couche { sol, air, mur };
+enum class Couche { sol, air, mur, contenu };
 
-// What each zone's map holds: its ground and upper tiles and its wall codes.
+// What each zone's map holds: its ground and upper tiles, its wall codes and
+// its cells' content codes. In a dungeon the tile that lifting uncovers under
+// a liftable, by the cell's content code (Jeu::enleve), counts as ground: the
+// player meets it once he lifts the object.
 struct Contenu {
-    std::set<int> sol, air, mur;
-    const std::set<int>& de(Couche c) const { return c == Couche::sol ? sol : c == Couche::air ? air : mur; }
+    std::set<int> sol, air, mur, codes;
+    const std::set<int>& de(Couche c) const {
+        return c == Couche::sol ? sol : c == Couche::air ? air : c == Couche::mur ? mur : codes;
+    }
 };
+
+bool soulevable(int t) { return (t >= 30 && t <= 39) || (t >= 191 && t <= 193) || t == 2324; }
+
+int sousLeSoulevable(int code) {
+    switch (code) {
+        case niveau::contenuLeve: return niveau::interrupteurLeve;
+        case niveau::contenuBaisse: return niveau::interrupteurBaisse;
+        case niveau::contenuEtoile: return niveau::etoilePrete;
+        case niveau::contenuEtoileTournee: return niveau::etoileTournee;
+        default: return 0;
+    }
+}
 
 const Contenu& contenu(int zone) {
     static std::map<int, Contenu> vus;
@@ -46,6 +63,12 @@ const Contenu& contenu(int zone) {
         for (int q = 1; q <= 4; q++) k.mur.insert(l.tuiles[n + q]);
     }
     for (const carte::Triple& t : l.air) k.air.insert(t.v);
+    for (const carte::Triple& t : l.contenu) {
+        k.codes.insert(t.v);
+        const size_t n = 5 * ((size_t)t.c * (l.hauteur / 16) + t.r);
+        const int dessous = sousLeSoulevable(t.v);
+        if (zone >= 15 && zone <= 28 && dessous && n < l.tuiles.size() && soulevable(l.tuiles[n])) k.sol.insert(dessous);
+    }
     return k;
 }
 
@@ -56,6 +79,7 @@ std::vector<int> plage(int de, int a) {
 }
 
 const std::vector<int> lesTerres = plage(1, 14);
+const std::vector<int> lesDonjons = plage(15, 28);
 const std::vector<int> partout = plage(1, 71);
 
 struct Regle {
@@ -82,6 +106,10 @@ std::vector<Regle> regles() {
         {"teleporter", Couche::sol, {niveau::teleporteur}, {25, 26, 28}, true},
         // Jeu::testInterrupteurEtoile: the two layouts of zones 23 and 25.
         {"star switch", Couche::sol, {niveau::etoilePrete}, {niveau::zoneEtoiles, niveau::zoneEtoileTrous}, true},
+        // Jeu::enleve: a floor switch and a star switch under a liftable. No
+        // fresh map holds 51 or 71: play writes them, as a switch goes down
+        // or a star turns.
+        {"switch under a liftable", Couche::contenu, {niveau::contenuLeve, niveau::contenuEtoile}, lesDonjons, false},
         // Jeu::coupeBuisson: three plants, each with its own loot draw.
         {"bush", Couche::sol, {26}, partout, false},
         {"second plant", Couche::sol, {385}, partout, false},
@@ -125,7 +153,7 @@ std::vector<Regle> regles() {
         }
     // Jeu::testInterrupteur, Jeu::allumeTorche, Jeu::exploseMur, the stairs: the zones of their rows.
     for (const niveau::Interrupteur& i : niveau::interrupteurs())
-        if (!i.cache) v.push_back({"floor switch", Couche::sol, {niveau::interrupteurLeve}, {i.zone}, true});
+        v.push_back({"floor switch", Couche::sol, {niveau::interrupteurLeve}, {i.zone}, true});
     for (const niveau::JeuDeTorches& j : niveau::jeuxDeTorches())
         v.push_back({"torch", Couche::sol, {niveau::torcheEteinte}, {j.zone}, true});
     for (const niveau::Ouvrage& o : niveau::rochers())
@@ -150,8 +178,13 @@ const int trou = -1;
 // "any of the rule's zones".
 struct Absent {
     int tuile, zone;
-    bool operator<(const Absent& o) const { return tuile != o.tuile ? tuile < o.tuile : zone < o.zone; }
+    Couche couche = Couche::sol;
+    bool operator<(const Absent& o) const {
+        if (couche != o.couche) return couche < o.couche;
+        return tuile != o.tuile ? tuile < o.tuile : zone < o.zone;
+    }
 };
+const char* nomDe(const Absent& a) { return a.couche == Couche::contenu ? "content " : "tile "; }
 
 // Still to be placed, and by whom.
 const std::set<Absent> enAttente = {
@@ -167,12 +200,12 @@ std::vector<Absent> absents(const Regle& r) {
     for (int t : r.tuiles) {
         if (r.chacune) {
             for (int z : r.zones)
-                if (!contenu(z).de(r.couche).count(t)) v.push_back({t, z});
+                if (!contenu(z).de(r.couche).count(t)) v.push_back({t, z, r.couche});
             continue;
         }
         bool vu = false;
         for (int z : r.zones) vu = vu || contenu(z).de(r.couche).count(t);
-        if (!vu) v.push_back({t, 0});
+        if (!vu) v.push_back({t, 0, r.couche});
     }
     return v;
 }
@@ -193,10 +226,10 @@ TEST(Recensement, EveryTileARuleTestsStandsWhereTheRuleWorks) {
     std::ostringstream nouveaux, places;
     for (const Absent& a : manquent)
         if (!enAttente.count(a))
-            nouveaux << "  " << pourQui[a] << ": tile " << a.tuile << " in "
+            nouveaux << "  " << pourQui[a] << ": " << nomDe(a) << a.tuile << " in "
                      << (a.zone ? "zone " + std::to_string(a.zone) : std::string("no zone it works in")) << "\n";
     for (const Absent& a : enAttente)
-        if (!manquent.count(a)) places << "  tile " << a.tuile << " in zone " << a.zone << "\n";
+        if (!manquent.count(a)) places << "  " << nomDe(a) << a.tuile << " in zone " << a.zone << "\n";
     EXPECT_TRUE(nouveaux.str().empty()) << "rules that meet none of their tiles:\n" << nouveaux.str();
     EXPECT_TRUE(places.str().empty()) << "placed now, to be struck off the waiting list:\n" << places.str();
 }

@@ -71,8 +71,12 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
         } else {
             EXPECT_NE(h->getCoffre(c.ligne, c.n), 0) << "flag (" << c.ligne << ", " << c.n << ")";
         }
-        if (c.masque) EXPECT_EQ(h->hasObjet(invMasque), c.masque);
-        if (c.bestiaire) EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
+        if (c.masque) {
+            EXPECT_EQ(h->hasObjet(invMasque), c.masque);
+        }
+        if (c.bestiaire) {
+            EXPECT_EQ(h->getEnnemi(c.ennId), 1) << "the boss in the bestiary";
+        }
         std::printf("boss %d: life %d at the start, %d/%d at the end, %d frames\n", c.ennId, vieDebut, h->getVie(),
                     h->getVieMax(), p.frame());
         fin = {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getVieMax()};

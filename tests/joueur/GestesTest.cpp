@@ -21,6 +21,7 @@
 #include "Pnj.h"
 #include "Route.h"
 #include "TestSupport.h"
+#include "level/Interrupteurs.h"
 #include "level/Torches.h"
 
 namespace {
@@ -74,6 +75,19 @@ bool caisseEn(Pilote& p, int x, int y) {
     for (Caisse* k = p.jeu()->getListeCaisses()->getSuivant(); k; k = k->getSuivant())
         if (k->getVie() != 0 && k->getX() == x && k->getY() == y) return true;
     return false;
+}
+
+// Wenmar Temple's star switch turned: its cell marked, its block of holes open.
+bool etoileTournee(Pilote& p) {
+    const niveau::Point e = niveau::etoileTrous;
+    const niveau::Bloc& b = niveau::trouEtoile;
+    Monde* w = p.monde();
+    if (w->motifValue(e.x, e.y) != niveau::etoileTournee || w->contenuValue(e.x, e.y) != niveau::contenuEtoileTournee)
+        return false;
+    for (int c = b.c; c < b.c + b.w; c++)
+        for (int r = b.r; r < b.r + b.h; r++)
+            if (w->murValue(16 * c, 16 * r) != -1) return false;
+    return true;
 }
 
 // Yorrun Temple's lowest floor, beyond the stairs down of its maze floor.
@@ -138,6 +152,23 @@ const Cas cas[] = {
     {"the fire rod lights Teyl Temple's torch", "Teyl Temple's master falls", 23, 400, 568,
      [](Gestes& g) { return g.allume(22, 32); },
      [](Pilote& p) { return tuile(p, 22, 32) == niveau::torcheAllumee; }, 0, 4},
+    {"both torches of Ossith Temple's torch switch lit, and the hero goes out by the north door it opens",
+     "Ossith Temple's master falls", 24, 3904, 600,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "beyond the north door";
+         b.ici = [](int, int y) { return y + 24 < 480; };
+         b.vise = {3992, 488};
+         return g.allume(247, 32) && g.allume(252, 32) && g.manette().va(b);
+     },
+     [](Pilote& p) { return p.heros()->getY() + 24 < 480; }, 0, 8},
+    {"the lantern's flame lights a torch of the Haunted Mansion when he has no fire rod",
+     "the Haunted Mansion's master falls", 18, 3568, 224, [](Gestes& g) { return g.allume(226, 13); },
+     [](Pilote& p) { return tuile(p, 226, 13) == niveau::torcheAllumee; }, 0, 2, 0,
+     [](Joueur* h) {
+         h->trouveObjet(invLanterne, 1);
+         h->setMagie(h->getMagieMax());
+     }},
     {"the hammer drives Korvash Temple's peg", "Korvash Temple's master falls", 19, 2288, 560,
      [](Gestes& g) { return g.enfonce(146, 38); }, [](Pilote& p) { return !Jeu::estPiquet(tuile(p, 146, 38)); }},
     {"the ice rod freezes Ossith Temple's water and the hero walks over", "Ossith Temple's master falls", 24, 720,
@@ -151,6 +182,13 @@ const Cas cas[] = {
          return g.manette().va(b);
      },
      [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 39; }, 0, 4},
+    {"Wenmar Temple's star switch lies under a stone, and turned opens the floor below it",
+     "Wenmar Temple's masters fall", 25, 448, 1640,
+     [](Gestes& g) {
+         const niveau::Point e = niveau::etoileTrous;
+         return g.ecarte(e.x / 16, e.y / 16) && g.etoile(e.x / 16, e.y / 16);
+     },
+     etoileTournee},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
     // The hole puzzle from its first room, where a slot of the road finds it.
@@ -165,6 +203,25 @@ const Cas cas[] = {
      "Vrak-Taven is locked in the mask and leaves the heart container", 26, 3360, 1360,
      [](Gestes& g) { return g.teleporte(205, 78) && g.manette().va(etageDuBas(), 20000); },
      [](Pilote& p) { return p.heros()->getX() >= 4480; }},
+    {"the three rare ghosts hunted down between two of the lands they roam open the door of house 45 that waits for them",
+     "the princess gives the Dawnbrand", 2, 480, 64,
+     [](Gestes& g) {
+         joueur::But maison;
+         maison.nom = "house 45";
+         maison.versZone = 45;
+         // From the land next door, by the land of its door.
+         joueur::But deux;
+         deux.nom = "zone 2";
+         deux.versZone = 2;
+         if (!g.chasseRevenants(4)) return false;
+         if (g.manette().pilote().jeu()->getZone() != 2 && !g.manette().va(deux)) return false;
+         return g.manette().va(maison);
+     },
+     [](Pilote& p) {
+         Joueur* h = p.heros();
+         return h->getEnnemi(19) && h->getEnnemi(24) && h->getEnnemi(35) && p.jeu()->getZone() == 45 &&
+                p.monde()->murValue(16 * 29 + 8, 8) != 1;
+     }, 0, 0, 45},
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},

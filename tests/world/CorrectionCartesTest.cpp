@@ -213,6 +213,11 @@ TEST_F(CorrectionCartes, DoorwaysWithoutAFlag) {
         for (int k = 0; k < vus; k++) joueur->setEnnemi(k == 0 ? 19 : k == 1 ? 24 : 35);
         va(45, 152, 120);
         EXPECT_EQ(monde->motifValue(16 * 29, 0) == 1402, vus == 3) << vus << " kinds in the bestiary";
+        // The way through its middle, which the map keeps shut until then.
+        bool libre = true;
+        for (int qx = 59; qx <= 60; qx++)
+            for (int qy = 0; qy <= 3; qy++) libre = libre && monde->murValue(8 * qx, 8 * qy) == 0;
+        EXPECT_EQ(libre, vus == 3) << vus << " kinds in the bestiary";
     }
 }
 

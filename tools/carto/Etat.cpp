@@ -24,6 +24,8 @@ Etat Etat::de(Joueur* j) {
     for (int i = 0; i < 3; i++) e.melodies[i] = j->hasMelodie(i);
     for (int i = 0; i < 3; i++) e.bouteilles[i] = j->hasBouteille(i);
     e.malediction = j->getVraktaven();
+    e.revenants = true;
+    for (int id : idsRevenants) e.revenants = e.revenants && j->getEnnemi(id) != 0;
     return e;
 }
 
@@ -43,6 +45,7 @@ int Etat::lit(Champ c, int i, int k) const {
         case Champ::melodie: return dans(i, 3) ? melodies[i] : 0;
         case Champ::bouteille: return dans(i, 3) ? bouteilles[i] : 0;
         case Champ::cristaux: return (int)std::count(cristaux, cristaux + 5, true);
+        case Champ::revenants: return revenants;
     }
     return 0;
 }
@@ -67,6 +70,7 @@ Etat Etat::sans(const Borne& b) const {
         case Champ::cristaux:
             for (int i = 4; i >= 0 && e.lit(Champ::cristaux) > v; i--) e.cristaux[i] = false;
             break;
+        case Champ::revenants: e.revenants = false; break;
     }
     return e;
 }
@@ -88,7 +92,7 @@ bool Etat::operator==(const Etat& o) const {
     return pareil(objets, o.objets) && epee == o.epee && bouclier == o.bouclier && tunique == o.tunique &&
            avancement == o.avancement && magieMax == o.magieMax && pareil(cristaux, o.cristaux) &&
            pareil(coeurs, o.coeurs) && cles && drapeaux && pareil(melodies, o.melodies) &&
-           pareil(bouteilles, o.bouteilles) && malediction == o.malediction;
+           pareil(bouteilles, o.bouteilles) && malediction == o.malediction && revenants == o.revenants;
 }
 
 void donne(Joueur* j, const Borne& b) {
@@ -109,13 +113,16 @@ void donne(Joueur* j, const Borne& b) {
         case Champ::cristaux:
             for (int i = 0; i < 5 && j->nbCristaux() < v; i++) j->setCristal(i);
             break;
+        case Champ::revenants:
+            for (int id : idsRevenants) j->setEnnemi(id);
+            break;
     }
 }
 
 std::string decrit(const Borne& b) {
     static const char* const noms[] = {"progress", "sword", "shield", "tunic", "magic capacity", "item",
                                        "key",      "flag",  "heart",  "graal", "melody",         "bottle",
-                                       "graals"};
+                                       "graals",   "the rare ghosts"};
     std::string s = noms[(int)b.champ];
     switch (b.champ) {
         case Champ::objet:

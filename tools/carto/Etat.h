@@ -22,6 +22,7 @@ enum class Champ : signed char {
     melodie,    // melody i known
     bouteille,  // content of bottle i
     cristaux,   // how many graals
+    revenants,  // 1 once the three rare ghosts are all in the bestiary
 };
 
 // Holds when min <= the record <= max.
@@ -42,6 +43,9 @@ constexpr Borne coeur(int i) { return {Champ::coeur, i, 0, 1, 1}; }
 constexpr Borne cristal(int i) { return {Champ::cristal, i, 0, 1, 1}; }
 constexpr Borne melodie(int i) { return {Champ::melodie, i, 0, 1, 1}; }
 constexpr Borne cle(int d, int j) { return {Champ::cle, d, j, 1, sansFin}; }
+constexpr Borne revenants() { return {Champ::revenants, 0, 0, 1, 1}; }
+// The rare ghosts, by enemy id.
+constexpr int idsRevenants[3] = {19, 24, 35};
 
 struct Etat {
     int objets[15] = {};
@@ -53,6 +57,7 @@ struct Etat {
     bool melodies[3] = {};
     int bouteilles[3] = {};
     bool malediction = true;   // the curse still carried
+    bool revenants = false;    // the three rare ghosts in the bestiary
 
     static Etat de(Joueur* j);
     int lit(Champ c, int i = 0, int k = 0) const;

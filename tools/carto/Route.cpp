@@ -136,7 +136,10 @@ const std::vector<Etape>& route() {
          {coffre(10, 21), epee(5)}, {}},
 
         // ---- the Secret Temple, beyond the cave of zone 2 --------------------------------
-        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)}, {cleBoss(27)}},
+        // Its way up through house 45 opens once the rare ghosts are in the bestiary.
+        {"the three rare ghosts fall", 2, A::revenants, 0, 0, 0, 0, {avancementAuMoins(63)}, {revenants()}, {}},
+        {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)},
+         {cleBoss(27), revenants()}},
         {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
         // The Wraithcall is played on it to lock Vrak-Taven in the mask.
         {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle)}, {}},

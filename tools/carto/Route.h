@@ -20,6 +20,7 @@ enum class Action : signed char {
     vaincre,    // beat the enemies of the region of enemy `id` placed at (x, y), pick up what falls
     nettoyer,   // beat every enemy of the zone
     scene,      // stand in the zone while the scene plays (a scripted walk, the cut-scene)
+    revenants,  // beat the three rare ghosts where each arrival in the lands they roam draws them
 };
 
 struct Etape {

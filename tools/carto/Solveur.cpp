@@ -137,6 +137,7 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
         }
         case Action::nettoyer:
         case Action::scene:
+        case Action::revenants:
             return [](int, int) { return true; };
     }
     return nullptr;
@@ -144,7 +145,8 @@ std::function<bool(int, int)> Solveur::critere(const Etape& e) {
 
 bool Solveur::lieu(const Etape& e, const Marche& m, Point& ou, Direction& d) {
     d = e.action == Action::coffre || e.action == Action::lire ? nord : sud;
-    if ((e.action == Action::scene || e.action == Action::nettoyer) && ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
+    if ((e.action == Action::scene || e.action == Action::nettoyer || e.action == Action::revenants) &&
+        ici.zone == e.zone && m.vu(ici.zone, ici.x, ici.y)) {
         ou = ici;
         return true;
     }
@@ -209,6 +211,25 @@ std::vector<int> Solveur::agit(const Etape& e, const Point& ou, Direction d) {
                     j->testRamasse(o->getX(), o->getY(), o->getW(), o->getH() + 4);
                     ferme();
                 }
+            break;
+        }
+        case Action::revenants: {
+            // Each arrival in one of the lands they roam draws where they are:
+            // zones 2 and 4 in turn, the ghost met beaten where it stands.
+            const Point lieux[2] = {{2, 800, 784}, {4, 368, 512}};
+            for (int n = 0; n < 400 && !etat().revenants; n++) {
+                const Point& l = lieux[n % 2];
+                session.entre(l.zone, l.x, l.y);
+                session.fermeTextes();
+                for (Ennemi* en = j->getListeEnnemis()->getSuivant(); en; en = en->getSuivant())
+                    if (en->getVie() > 0 && (en->getEnnId() == idsRevenants[0] || en->getEnnId() == idsRevenants[1] ||
+                                             en->getEnnId() == idsRevenants[2])) {
+                        Monde* monde = j->getMonde();
+                        combat(monde->regionValue(0), monde->regionValue(1), monde->regionValue(2),
+                               monde->regionValue(3));
+                        break;
+                    }
+            }
             break;
         }
         case Action::scene:

@@ -139,6 +139,7 @@ bool Session::sous(const Etat& e, const std::function<void()>& f) {
         for (int k = 0; k < 35; k++) r.coffre[n][k] = e.coffres[n][k];
     for (int i = 0; i < 3; i++) r.melodie[i] = e.melodies[i];
     r.vraktaven = e.malediction;
+    for (int id : idsRevenants) r.ennemi[id] = e.revenants ? 1 : 0;
     auto ecrit = [&](const std::string& b) { std::ofstream(slot, std::ios::binary | std::ios::trunc) << b; };
     ecrit(sauvegarde::ecrit(r));
     j->load();

@@ -13,6 +13,7 @@
 #include "../make-data/Tuiles.h"
 #include "Styles.h"
 #include "level/Coffres.h"
+#include "level/Corrections.h"
 #include "level/Fissures.h"
 #include "level/Interrupteurs.h"
 #include "level/Passages.h"
@@ -353,6 +354,24 @@ bool salleNommee(const Sortie& s, int g, int h) {
     return true;
 }
 
+// A doorway that only a reload opens once the hero's records pass its gates
+// (zone 45's top edge, once the rare ghosts are in the bestiary).
+std::vector<niveau::Passage> portesGardees(int zone) {
+    std::vector<niveau::Passage> v;
+    for (const corrections::Reouverture& r : corrections::reouvertures(zone))
+        if (r.drapeau < 0 && r.ancre.type >= 0 && r.conditions[0].lu != gardes::Lu::rien) v.push_back(r.ancre);
+    return v;
+}
+
+std::vector<cellules::Cellule> empreinte(const niveau::Passage& p);
+
+// Such a doorway stands shut on the map, and the way out of the zone it
+// belongs to goes through it alone.
+void portesDesCorrections(Carte& p) {
+    for (const niveau::Passage& q : portesGardees(p.zone))
+        for (const cellules::Cellule& k : empreinte(q)) p.mure(k.c, k.r, murDe(p.zone));
+}
+
 // Indoors: bottom and top exits open their walls where the rows name the rooms.
 void portesDeSortie(Carte& p) {
     using namespace cellules;
@@ -366,6 +385,10 @@ void portesDeSortie(Carte& p) {
             for (int j = 0; j < ny; j++) {
                 // py < 6 only happens in the top row of rooms.
                 if (s.genre == Genre::haut && j > 0) continue;
+                bool ailleurs = false;
+                for (const niveau::Passage& q : portesGardees(p.zone))
+                    ailleurs = ailleurs || (s.genre == Genre::haut && q.r < lignesSalle && q.c / colonnesSalle != i);
+                if (ailleurs) continue;
                 if (salleNommee(s, 320 * i, 240 * j))
                     porteVerticale(p, i * colonnesSalle, j * lignesSalle, s.genre == Genre::bas);
             }
@@ -679,6 +702,12 @@ int potDe(int zone) { return zone == 16 || zone == 18 || zone == 20 || zone == 2
 
 void posePixel(Carte& p, niveau::Point q, int t, int m) { p.fixePose(q.x / 16, q.y / 16, t, m); }
 
+// A switch hidden under the zone's pot: the content code lifting reads.
+void sousPot(Carte& p, int c, int r, int contenu) {
+    p.fixePose(c, r, potDe(p.zone), murPlein);
+    if (p.dans(c, r)) p.contenu[p.i(c, r)] = contenu;
+}
+
 // Doorways the rules open stand shut; the room's usual opening in that wall is
 // walled up when the doorway lies elsewhere. Doorways the rules shut stand open.
 void portesDesRegles(Carte& p) {
@@ -787,8 +816,7 @@ void tuilesDesRegles(Carte& p) {
     for (const niveau::Interrupteur& i : niveau::interrupteurs()) {
         if (i.zone != z) continue;
         if (i.cache) {
-            p.fixePose(i.cellule.c, i.cellule.r, potDe(z), murPlein);
-            p.contenu[p.i(i.cellule.c, i.cellule.r)] = niveau::contenuLeve;
+            sousPot(p, i.cellule.c, i.cellule.r, niveau::contenuLeve);
         } else {
             p.fixePose(i.cellule.c, i.cellule.r, niveau::interrupteurLeve, murLibre);
         }
@@ -796,15 +824,21 @@ void tuilesDesRegles(Carte& p) {
         if (i.tuile) posePixel(p, i.ou, murDe(z), murPlein);
     }
 
+    // A star switch stands on the floor, or lies under a pot with the content
+    // code lifting turns into it.
+    auto etoile = [&](niveau::Point q, int t) {
+        if (!niveau::etoileCachee(z, q)) posePixel(p, q, t, murLibre);
+        else sousPot(p, q.x / 16, q.y / 16, t == niveau::etoilePrete ? niveau::contenuEtoile : niveau::contenuEtoileTournee);
+    };
     if (z == niveau::zoneEtoiles) {
-        posePixel(p, niveau::etoileNord, niveau::etoilePrete, murLibre);
-        for (const niveau::Point& q : niveau::etoilesSud) posePixel(p, q, niveau::etoileTournee, murLibre);
+        etoile(niveau::etoileNord, niveau::etoilePrete);
+        for (const niveau::Point& q : niveau::etoilesSud) etoile(q, niveau::etoileTournee);
         // The floor of the north layout is down, that of the south one over its holes.
         for (const niveau::Bloc& b : niveau::trousNord) couvre(p, b, murLibre);
         for (const niveau::Bloc& b : niveau::trousSud) couvre(p, b, murVide);
     }
     if (z == niveau::zoneEtoileTrous) {
-        posePixel(p, niveau::etoileTrous, niveau::etoilePrete, murLibre);
+        etoile(niveau::etoileTrous, niveau::etoilePrete);
         couvre(p, niveau::trouEtoile, murLibre);
     }
 }
@@ -954,6 +988,7 @@ Carte construit(int zone) {
     if (dehors(zone)) {
         seuils(p);
     } else {
+        portesDesCorrections(p);
         portesDeSortie(p);
     }
     for (const Arrivee& a : arriveesVers(zone)) {

@@ -22,6 +22,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 50: return boss::vaincFinal(m);
         case 31: return boss::vaincGardien(m);
         case 75: return boss::vaincVrak(m);
+        case 45: return boss::vaincCarapace(m);
         default: return boss::vaincEpee(m, ennId);
     }
 }
@@ -68,20 +69,35 @@ std::vector<Rect> attaques(Ennemi* e, int m) {
     return v;
 }
 
-Touches frappe(Manette& m, Ennemi* e, int marge) {
+Arme epee() {
+    return {[](Pilote& p, int x, int y, Direction d) {
+                Joueur* h = p.heros();
+                return portee(x, y, d, h->getEpee() >= 2 || h->getVrak());
+            },
+            SDLK_LALT};
+}
+
+Arme devant() {
+    return {[](Pilote&, int x, int y, Direction d) -> Rect {
+                static const int coup[4][2] = {{0, -8}, {0, 24}, {-16, 8}, {16, 8}};
+                return {x + coup[d][0], y + coup[d][1], 16, 16};
+            },
+            SDLK_LSHIFT};
+}
+
+Touches frappe(Manette& m, Ennemi* e, int marge, const Arme& a) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     if (!debout(h->getTypeAnim()) || !e) return {};
-    const bool longue = h->getEpee() >= 2 || h->getVrak();
     const int x = h->getX(), y = h->getY();
-    if (atteint(portee(x, y, h->getDirection(), longue), e)) return presse(p, SDLK_LALT);
+    if (atteint(a.portee(p, x, y, h->getDirection()), e)) return presse(p, a.touche);
     for (Direction d : {nord, sud, ouest, est})
-        if (d != h->getDirection() && atteint(portee(x, y, d, longue), e)) return {fleche(d)};
+        if (d != h->getDirection() && atteint(a.portee(p, x, y, d), e)) return {fleche(d)};
     return vers(
         p,
-        [e, longue](int hx, int hy) {
+        [&p, e, &a](int hx, int hy) {
             for (Direction d : {nord, sud, ouest, est})
-                if (atteint(portee(hx, hy, d, longue), e)) return true;
+                if (atteint(a.portee(p, hx, hy, d), e)) return true;
             return false;
         },
         attaques(e, marge), {e->getX(), e->getY()});
@@ -127,6 +143,30 @@ Touches eloigne(Pilote& p, Ennemi* e, int loin, int bord) {
                 attaques(e, loin / 2), {2 * h->getX() - e->getX(), 2 * h->getY() - e->getY()});
 }
 
+Touches tourne(Pilote& p, Ennemi* e, int bord) {
+    Joueur* h = p.heros();
+    if (!debout(h->getTypeAnim())) return {};
+    Monde* m = p.monde();
+    const double cx = (m->regionValue(0) + m->regionValue(2)) / 2.0 - 8, cy = (m->regionValue(1) + m->regionValue(3)) / 2.0 - 12;
+    const double rx = (m->regionValue(2) - m->regionValue(0)) / 2.0 - bord,
+                 ry = (m->regionValue(3) - m->regionValue(1)) / 2.0 - bord + 4;
+    const double ah = std::atan2((h->getY() - cy) / ry, (h->getX() - cx) / rx);
+    const double av = std::atan2((e->getY() + e->getH() / 2 - 12 - cy) / ry, (e->getX() + e->getW() / 2 - 8 - cx) / rx);
+    // Ahead the way that leaves it further behind.
+    double d = ah - av;
+    while (d > M_PI) d -= 2 * M_PI;
+    while (d < -M_PI) d += 2 * M_PI;
+    const double a = ah + (d >= 0 ? 1 : -1) * 0.8;
+    const int tx = (int)(cx + rx * std::cos(a)), ty = (int)(cy + ry * std::sin(a));
+    // Straight there, both arrows at once on a slant: the ring keeps clear of the walls.
+    Touches t;
+    if (tx < h->getX() - 1) t.insert(SDLK_LEFT);
+    if (tx > h->getX() + 1) t.insert(SDLK_RIGHT);
+    if (ty < h->getY() - 1) t.insert(SDLK_UP);
+    if (ty > h->getY() + 1) t.insert(SDLK_DOWN);
+    return t;
+}
+
 std::vector<Snipe*> tirsVers(Pilote& p) {
     Joueur* h = p.heros();
     const double cx = h->getX() + 8, cy = h->getY() + 16;
@@ -163,11 +203,15 @@ double vie(Pilote& p, int mortsAvant) {
     return h->getVie() * 1000.0;
 }
 
-Ennemi* affronte(Manette& m, int ennId) {
+Ennemi* affronte(Manette& m, int ennId, int slot) {
     Pilote& p = m.pilote();
     if (!vivant(p, ennId) && !entre(m, ennId)) return nullptr;
     Ennemi* e = vivant(p, ennId);
     if (!e) m.pourquoi = "boss " + std::to_string(ennId) + " is not in the room";
+    if (e && slot >= 0 && !choisitObjet(m, slot)) {
+        m.pourquoi = "the item of menu slot " + std::to_string(slot) + " could not be taken in hand";
+        return nullptr;
+    }
     return e;
 }
 
@@ -177,7 +221,11 @@ Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<i
     Plan r;
     r.nom = nom;
     r.gagne = [e] { return e->getVie() <= 0; };
-    r.reflexe = [&m, e] { return frappe(m, e, 4); };
+    // A blow, then away while it flashes: a boss goes on acting meanwhile.
+    r.reflexe = [&m, &p, e]() -> Touches {
+        if (e->getInvincible()) return eloigne(p, e, 24, 32);
+        return frappe(m, e, 4);
+    };
     for (SDLKey k : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) r.coups.push_back([k](int) { return Touches{k}; });
     r.coups.push_back([](int) { return Touches{}; });
     for (int a : coups) r.coups.push_back([&p, a](int k) { return k == a ? presse(p, SDLK_LALT) : Touches{}; });
@@ -197,7 +245,18 @@ bool lutte(Manette& m, const Plan& plan) {
             if (plan.gagne()) return true;
             if (plan.regarde) plan.regarde();
             const Touches t = i < 0 ? plan.reflexe() : plan.coups[i](k);
+            const int avant = h->getVie();
             if (!m.image(t)) return false;
+            if (m.journal && h->getVie() < avant) {
+                std::fprintf(stderr, "      hurt: hero box (%d, %d, 16, 16);", h->getX(), h->getY() + 8);
+                for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
+                    if (e->getVie() > 0 && dansRegion(p.monde(), e))
+                        for (const Rect& r : attaques(e, 0))
+                            std::fprintf(stderr, " %d: (%d, %d, %d, %d)", e->getEnnId(), r.x, r.y, r.w, r.h);
+                for (Snipe* s = j->getListeSnipes()->getSuivant(); s; s = s->getSuivant())
+                    if (s->getVie() > 0) std::fprintf(stderr, " shot %d at (%d, %d)", s->getType(), s->getX(), s->getY());
+                std::fprintf(stderr, "\n");
+            }
         }
         return true;
     };
@@ -329,10 +388,21 @@ bool prendRecompense(Manette& m) {
         const bool fin = o->getType() == objUlmarch;
         // It fell where he stands: taken only by a step onto it, so a few steps off first.
         Joueur* h = p.heros();
-        if (h->getX() < o->getX() + o->getW() && o->getX() < h->getX() + 16 && h->getY() + 8 < o->getY() + o->getH() &&
-            o->getY() < h->getY() + 24) {
-            const SDLKey k = h->getY() + 12 < o->getY() + o->getH() / 2 ? SDLK_UP : SDLK_DOWN;
-            if (!m.tient({k}, 10)) return false;
+        const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+        auto dessus = [ox, oy, ow, oh](int hx, int hy) {
+            return hx < ox + ow && ox < hx + 16 && hy + 8 < oy + oh && oy < hy + 24;
+        };
+        for (int f = 0; f < 120 && dessus(h->getX(), h->getY()); f++) {
+            Touches t;
+            if (libre(p) && debout(h->getTypeAnim()))
+                t = vers(p, [&dessus](int hx, int hy) { return !dessus(hx, hy); }, {}, {ox, oy + 32});
+            if (!m.image(t)) return false;
+        }
+        bool la = false;   // taken on the way off, and gone from the list
+        for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
+        if (!la) {
+            if (fin) return true;
+            continue;
         }
         if (!m.ramasse(o)) return false;
         if (fin) return true;   // the relic ends the game: its texts lead to the ending

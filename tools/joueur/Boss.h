@@ -50,8 +50,9 @@ struct Plan {
 };
 // Whether vaincBoss knows how to fight enemy ennId.
 bool estBoss(int ennId);
-// The boss of the room, walked in to first when needed; null with m.pourquoi set.
-Ennemi* affronte(Manette& m, int ennId);
+// The boss of the room, walked in to first when needed, with the item of
+// menu slot `slot` in hand (none when -1); null with m.pourquoi set.
+Ennemi* affronte(Manette& m, int ennId, int slot = -1);
 // The plain plan against boss e: the sword's reflex; the four steps, a wait and
 // swings at the frames `coups` of the opening as openings; won once e is
 // beaten; scored by the hero's life against e's.
@@ -72,10 +73,21 @@ bool prendRecompense(Manette& m);
 
 // A new press of k: held when it was let go the frame before, let go otherwise.
 Touches presse(Pilote& p, SDLKey k);
-// The usual reflex against one enemy: a swing when it is in the sword's reach
-// (turning first when needed), a step toward a place of reach otherwise,
-// keeping `marge` pixels out of its attack boxes.
-Touches frappe(Manette& m, Ennemi* e, int marge);
+// What the hero strikes with: where a blow reaches for a hero at (x, y)
+// facing d, and the key that deals it.
+struct Arme {
+    std::function<Rect(Pilote&, int, int, Direction)> portee;
+    SDLKey touche;
+};
+// The sword (the long blade from the second sword on and in the cursed form).
+Arme epee();
+// The item of the selected slot, used with its key, reaching the 16 x 16
+// square in front of the hero (the hammer's blow, a bomb laid).
+Arme devant();
+// The usual reflex against one enemy: a blow when it is in the weapon's
+// reach (turning first when needed), a step toward a place of reach
+// otherwise, keeping `marge` pixels out of its attack boxes.
+Touches frappe(Manette& m, Ennemi* e, int marge, const Arme& a = epee());
 // One step along a path to a place where `ici` holds, kept to the room
 // and out of the boxes `evite`; empty when there already or no way is seen.
 Touches vers(Pilote& p, const std::function<bool(int, int)>& ici, const std::vector<Rect>& evite, Pos vise);
@@ -83,6 +95,10 @@ Touches vers(Pilote& p, const std::function<bool(int, int)>& ici, const std::vec
 // attack boxes, `bord` pixels or more inside the region's edges (out of the
 // corners a chaser pins him in).
 Touches eloigne(Pilote& p, Ennemi* e, int ecart, int bord = 0);
+// A step around the room on a ring about its middle, `bord` pixels in from
+// its edges, away from the enemy chasing him (at half his speed it never
+// catches a hero who keeps turning).
+Touches tourne(Pilote& p, Ennemi* e, int bord = 56);
 // The gap between the hero's body at (x, y) and the enemy's attack boxes (0 touching).
 int ecart(Ennemi* e, int x, int y);
 // The attack boxes of an enemy, widened by m on every side.
@@ -101,6 +117,7 @@ bool vaincFinal(Manette& m);        // 50, the villain
 bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
+bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
 
 }  // namespace boss
 

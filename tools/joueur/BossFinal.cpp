@@ -5,6 +5,8 @@
 // room and shoots the deadly balls that only they themselves, sent back
 // with the sword, can end him with.
 #include <cmath>
+#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Monde.h"
 #include "Snipe.h"
 
 namespace joueur {
@@ -69,64 +72,180 @@ Touches renvoi(Manette& m, Ennemi* e) {
     return {};
 }
 
+// One blow of the cursed form, as the player plans it: away from him in
+// one of eight ways (or round the ring, `sens` 8) until he is `loin` pixels
+// off or a wall stops the hero, then turned to him, and the sword swung as
+// he comes into its reach. Answers how well that went (below 0: the hero
+// was hurt or no blow landed).
+double coupMaudit(Manette& m, Ennemi* e, int sens, int loin) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    static const int pas[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    const int vie = h->getVie(), vieBoss = e->getVie(), debut = p.frame();
+    int immobile = 0, px = h->getX(), py = h->getY();
+    bool court = true;
+    for (int f = 0; f < 300; f++) {
+        if (h->getVie() < vie || h->getVie() <= 0) return -1;
+        if (e->getVie() < vieBoss) {
+            Monde* mo = p.monde();
+            const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8,
+                      cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
+            return 10000.0 - 10 * (p.frame() - debut) + 40.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
+                   10.0 * (std::abs(h->getX() - cx) + 2 * std::abs(h->getY() - cy));
+        }
+        Touches t;
+        if (libre(p) && debout(h->getTypeAnim())) {
+            const int x = h->getX(), y = h->getY(), gap = ecart(e, x, y);
+            if (!h->getVrak()) t = presse(p, SDLK_o);
+            else if (court) {
+                immobile = x == px && y == py ? immobile + 1 : 0;
+                if (gap >= loin || immobile >= 2 || f > 60) court = false;
+                else if (sens >= 8) {
+                    t = tourne(p, e, 48);
+                } else {
+                    if (pas[sens][0]) t.insert(pas[sens][0] < 0 ? SDLK_LEFT : SDLK_RIGHT);
+                    if (pas[sens][1]) t.insert(pas[sens][1] < 0 ? SDLK_UP : SDLK_DOWN);
+                }
+            }
+            if (h->getVrak() && !court) {
+                const int dx = e->getX() + e->getW() / 2 - (x + 8), dy = e->getY() + e->getH() / 2 - (y + 16);
+                const Direction d = versDirection(dx, dy);
+                if (!e->getInvincible() && atteint(portee(x, y, h->getDirection(), true), e)) t = presse(p, SDLK_LALT);
+                else if (d != h->getDirection() && gap > 20) t = {joueur::fleche(d)};
+            }
+            px = x;
+            py = y;
+        }
+        if (!m.image(t)) return -1;
+    }
+    return -1;
+}
+
+// The cursed form's stage, blow by blow: each blow's way is tried in copies
+// of the game and the best one played; false when none lands unhurt.
+bool maudit(Manette& m, Ennemi* e, int bord) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    // Each way is judged by the best way of the blow after it too.
+    const int n = 27;
+    auto coup = [&m, e](int i) { return coupMaudit(m, e, i % 9, 32 + 16 * (i / 9)); };
+    for (int k = 0; k < 60 && e->getVie() > 1; k++) {
+        if (h->getVie() <= 0) break;
+        const std::vector<double> scores = p.evalue(n, [&m, &p, e, &coup, n](Pilote&, int i) {
+            m.journal = false;
+            const double s = coup(i);
+            if (s < 0 || e->getVie() <= 1) return s;
+            const std::vector<double> v = p.evalue(n, [&coup](Pilote&, int j) { return coup(j); });
+            const double apres = *std::max_element(v.begin(), v.end());
+            // A blow with no safe blow after it is kept only for want of better.
+            return apres < 0 ? s / 10 : s + apres;
+        });
+        int mieux = 0;
+        for (int i = 1; i < n; i++)
+            if (scores[i] > scores[mieux]) mieux = i;
+        if (m.journal)
+            std::fprintf(stderr, "  frame %d: cursed blow %d (%.0f); hero (%d, %d) life %d; villain (%d, %d) life %d\n",
+                         p.frame(), mieux, scores[mieux], h->getX(), h->getY(), h->getVie(), e->getX(), e->getY(),
+                         e->getVie());
+        if (scores[mieux] < 0) {
+            // No blow lands unhurt: the ring a while, and the ways again.
+            for (int f = 0; f < 16; f++)
+                if (!m.image(libre(p) ? tourne(p, e, bord) : Touches{})) return false;
+            continue;
+        }
+        const double reel = coup(mieux);
+        if (m.journal) std::fprintf(stderr, "    played: %.0f, villain life %d\n", reel, e->getVie());
+        if (reel < 0) {
+            m.pourquoi = "a blow of the cursed form went otherwise than in its copy";
+            return false;
+        }
+    }
+    if (e->getVie() > 1) m.pourquoi = "the cursed form did not beat the villain down";
+    return e->getVie() <= 1 && h->getVie() > 0;
+}
+
+// The fight, played one way: the ring he backs away on and how far ahead
+// each step is planned are what the ways differ in.
+bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
+    Pilote& p = m.pilote();
+    // Frozen, he stands still: a chasing villain moves every frame.
+    // A freeze lasts 2.4 s: he is left a little before it ends.
+    struct Vu {
+        int x = -1, y = -1, immobile = 0, gele = -1;
+    };
+    auto vu = std::make_shared<Vu>();
+    const int dureeGel = 120, marge = 24;
+    Plan plan = boss::plan(m, e, "the villain", {0, 2, 4, 6});
+    plan.regarde = [&p, e, vu] {
+        vu->immobile = e->getX() == vu->x && e->getY() == vu->y ? vu->immobile + 1 : 0;
+        if (vu->immobile == 0) vu->gele = -1;
+        else if (vu->immobile == 2) vu->gele = p.frame() - 2;
+        vu->x = e->getX();
+        vu->y = e->getY();
+    };
+    plan.reflexe = [&m, &p, e, vu, dureeGel, marge, bord]() -> Touches {
+        const Touches f = forme(p, e);
+        if (!f.empty()) return f;
+        if (e->getVie() == 1) return renvoi(m, e);
+        Joueur* h = p.heros();
+        // A swing of the cursed form goes on into the held blade.
+        if (!debout(h->getTypeAnim()))
+            return e->getVie() <= 100 && h->getTypeAnim() == animEpee && p.tenues().count(SDLK_LALT) ? Touches{SDLK_LALT}
+                                                                                                  : Touches{};
+        const int x = h->getX(), y = h->getY();
+        const int gap = ecart(e, x, y);
+        if (e->getVie() > 100) {
+            // Frozen by an arrow he is cut until his freeze nears its end;
+            // then waited for a little way off, and frozen again as he moves.
+            const bool gele = vu->immobile >= 2;
+            if (gele && p.frame() < vu->gele + dureeGel - marge) return frappe(m, e, 2);
+            if (!gele) {
+                const Touches t = tir(p, e);
+                if (!t.empty()) return t;
+                if (gap < 16) return tourne(p, e, bord);
+            }
+            return vers(p,
+                        [e](int hx, int hy) {
+                            const int g = ecart(e, hx, hy);
+                            if (g < 20 || g > 40) return false;
+                            for (Direction d : {nord, sud, ouest, est})
+                                if (atteint(fleche(hx, hy, d), e)) return true;
+                            return false;
+                        },
+                        attaques(e, 16), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
+        }
+        return tourne(p, e, bord);
+    };
+    // The first stage here; the cursed form's is played blow by blow below.
+    plan.gagne = [e] { return e->getVie() <= 100; };
+    plan.horizon = horizon;
+    if (!lutte(m, plan) || !maudit(m, e, bord)) return false;
+    // The last stage: his balls sent back.
+    plan.gagne = [e] { return e->getVie() <= 0; };
+    return lutte(m, plan) && prendRecompense(m);
+}
+
 }  // namespace
 
 bool vaincFinal(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
-    Ennemi* e = affronte(m, villain);
-    if (!e) return false;
     if (h->getVrak() && !m.tient(presse(p, SDLK_o), 1)) return false;
-    if (!choisitObjet(m, slotArc)) {
-        m.pourquoi = "the bow could not be taken in hand";
-        return false;
-    }
-    // Frozen, he stands still: a chasing villain moves every frame.
-    struct Vu {
-        int x = -1, y = -1, immobile = 0;
-    };
-    auto vu = std::make_shared<Vu>();
-    Plan plan = boss::plan(m, e, "the villain", {0, 2, 4, 6});
-    plan.regarde = [e, vu] {
-        vu->immobile = e->getX() == vu->x && e->getY() == vu->y ? vu->immobile + 1 : 0;
-        vu->x = e->getX();
-        vu->y = e->getY();
-    };
-    plan.reflexe = [&m, &p, e, vu]() -> Touches {
-        const Touches f = forme(p, e);
-        if (!f.empty()) return f;
-        if (e->getVie() == 1) return renvoi(m, e);
-        if (e->getVie() > 100) {
-            if (vu->immobile >= 2) return frappe(m, e, 2);
-            if (ecart(e, p.heros()->getX(), p.heros()->getY()) < 24) return eloigne(p, e, 48, 48);
-            const Touches t = tir(p, e);
-            if (!t.empty()) return t;
-            return vers(p,
-                        [e](int hx, int hy) {
-                            if (ecart(e, hx, hy) < 32) return false;
-                            for (Direction d : {nord, sud, ouest, est})
-                                if (atteint(fleche(hx, hy, d), e)) return true;
-                            return false;
-                        },
-                        attaques(e, 12), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
-        }
-        // The cursed form: he is waited for, facing him, and struck as he
-        // comes into the blade's reach; then left behind while he flashes.
-        Joueur* h = p.heros();
-        if (!debout(h->getTypeAnim())) return {};
-        const int x = h->getX(), y = h->getY();
-        const int gap = ecart(e, x, y);
-        if (e->getInvincible() || gap < 8) return eloigne(p, e, 44, 48);
-        if (atteint(portee(x, y, h->getDirection(), true), e)) return presse(p, SDLK_LALT);
-        // Turned toward him while he is still far: a turn is a step too.
-        const int dx = e->getX() + e->getW() / 2 - (x + 8), dy = e->getY() + e->getH() / 2 - (y + 16);
-        const Direction d = versDirection(dx, dy);
-        if (d != h->getDirection() && gap > 24) return {joueur::fleche(d)};
-        if (d != h->getDirection()) return eloigne(p, e, 44, 48);
-        return {};
-    };
-    if (!lutte(m, plan)) return false;
-    return prendRecompense(m);
+    Ennemi* e = affronte(m, villain, slotArc);
+    if (!e) return false;
+    // A few ways, each played to its end in a copy of the game; the one
+    // that leaves the hero the most life is kept (the first with half of it).
+    std::string r;
+    const int v = p.meilleur(
+        9,
+        [&m, e, h](Pilote&, int i, std::string& raison) -> double {
+            const bool ok = combat(m, e, 48 + 8 * (i % 3), 48 + 16 * (i / 3));
+            raison = m.pourquoi;
+            return ok ? h->getVie() : -1;
+        },
+        h->getVieMax() / 2, &r);
+    if (v < 0) m.pourquoi = r;
+    return v >= 0;
 }
 
 }  // namespace boss

@@ -27,12 +27,8 @@ bool debout(int a) { return a == animImmo || a == animMarche; }
 bool vaincVrak(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
-    Ennemi* e = affronte(m, vrak);
+    Ennemi* e = affronte(m, vrak, slotFlute);
     if (!e) return false;
-    if (!choisitObjet(m, slotFlute)) {
-        m.pourquoi = "the Tidewhistle could not be taken in hand";
-        return false;
-    }
     m.reponses[menuTrois] = wraithcall;
     // Knocked down he lies at life 1, his strength coming back (the only
     // time it grows), and gets up again at full life.

@@ -243,6 +243,19 @@ bool Gestes::interrupteur(int c, int r) {
            echec("the switch stayed up");
 }
 
+bool Gestes::etoile(int c, int r) {
+    Monde* w = p.monde();
+    if (w->motifValue(16 * c, 16 * r) != niveau::etoilePrete) return echec("no star switch ready in that cell");
+    But b;
+    b.nom = "the star switch of cell " + std::to_string(c) + ", " + std::to_string(r);
+    b.vise = {16 * c, 16 * r - 8};
+    // The star's probe: the middle of his base box.
+    b.ici = [c, r](int x, int y) { return dansCase(x + 8, y + 16, c, r); };
+    if (!m.va(b)) return false;
+    return attend([w, c, r] { return w->motifValue(16 * c, 16 * r) != niveau::etoilePrete; }, 20) ||
+           echec("the star did not turn");
+}
+
 bool Gestes::bombarde(int c, int r) {
     Joueur* h = p.heros();
     Monde* w = p.monde();
@@ -615,6 +628,50 @@ bool Gestes::laissePasser(int id, const std::function<bool()>& fini, int max) {
         if (!m.va(b, 60) && !m.image({})) return false;
     }
     return fini() || echec("person " + std::to_string(id) + " never got out of the way");
+}
+
+bool Gestes::chasseRevenants(int autreZone, int allers) {
+    static const int revenants[] = {19, 24, 35};
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    auto revenant = [](Ennemi* e) {
+        for (int id : revenants)
+            if (e->getEnnId() == id) return true;
+        return false;
+    };
+    auto restent = [h] {
+        int n = 0;
+        for (int id : revenants) n += h->getEnnemi(id) == 0;
+        return n;
+    };
+    const int depart = j->getZone();
+    for (int aller = 0; aller < allers && restent() > 0; aller++) {
+        if (!m.attendJeu()) return false;
+        bool la = false;
+        for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) la = la || (e->getVie() > 0 && revenant(e));
+        if (std::getenv("JOUEUR_TRACE"))
+            std::fprintf(stderr, "hunt %d: zone %d frame %d, ghosts left %d, one here %d, curse %d\n", aller, j->getZone(),
+                         p.frame(), restent(), la, h->getVraktaven());
+        if (la) {
+            // It passes walls and comes to him once he is near enough: near it first, then the fight.
+            Ennemi* e = nullptr;
+            for (Ennemi* k = j->getListeEnnemis()->getSuivant(); k; k = k->getSuivant())
+                if (k->getVie() > 0 && revenant(k)) e = k;
+            const int ex = e->getX() + e->getW() / 2, ey = e->getY() + e->getH() / 2;
+            But pres;
+            pres.nom = "near the ghost";
+            pres.vise = {ex - 8, ey - 16};
+            pres.ici = [ex, ey](int x, int y) { return std::abs(x + 8 - ex) + std::abs(y + 16 - ey) < 160; };
+            if (!m.va(pres) || !m.combat(revenant)) return false;
+        }
+        if (restent() == 0) break;
+        // Another arrival draws again where they roam.
+        But b;
+        b.nom = "zone " + std::to_string(j->getZone() == depart ? autreZone : depart);
+        b.versZone = j->getZone() == depart ? autreZone : depart;
+        if (!m.va(b)) return false;
+    }
+    return restent() == 0 || echec("the rare ghosts were not all met");
 }
 
 bool Gestes::passe(const But& b, int max) {

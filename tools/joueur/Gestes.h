@@ -11,6 +11,7 @@
 //     g.ecarte(c, r);         // lifts what stands in (c, r) and throws it away
 //     g.pousse(x, y, d);      // pushes the crate whose corner is (x, y) one cell toward d
 //     g.interrupteur(c, r);   // steps on the floor switch of cell (c, r)
+//     g.etoile(c, r);         // steps on the star switch of cell (c, r), shown ready
 //     g.bombarde(c, r);       // lays a bomb by the crack or rock of cell (c, r),
 //                             //   steps out of the blast and waits for it
 //     g.allume(c, r);         // lights the torch of cell (c, r) with the fire rod
@@ -36,6 +37,10 @@
 //                             //   guard walking out of it), then walks there
 //     g.laissePasser(id, f)   // keeps out of the way of person id walking (a guard
 //                             //   stepping aside) until f holds
+//     g.chasseRevenants(z)    // the three rare ghosts hunted down: he goes back and
+//                             //   forth between his zone and zone z (each arrival
+//                             //   draws where they roam) and beats each one met,
+//                             //   until all three are in the bestiary
 //     g.attend(f, max)        // plays on with nothing held until f holds
 //
 // The items: `utilise(slot)` picks a slot of the pause menu (choisit) and
@@ -65,6 +70,7 @@ class Gestes {
     bool ecarte(int c, int r);
     bool pousse(int x, int y, Direction d);
     bool interrupteur(int c, int r);
+    bool etoile(int c, int r);
     bool bombarde(int c, int r);
     bool allume(int c, int r);
     bool enfonce(int c, int r);
@@ -78,6 +84,7 @@ class Gestes {
     bool attendPersonne(int id, const std::function<bool(Pnj*)>& ou, int max = 6000);
     bool passe(const But& b, int max = 3000);
     bool laissePasser(int id, const std::function<bool()>& fini, int max = 3000);
+    bool chasseRevenants(int autreZone, int allers = 80);
     bool attend(const std::function<bool()>& f, int max);
 
     // Picks the item of menu slot `slot` in the pause menu.

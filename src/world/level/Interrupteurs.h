@@ -68,6 +68,20 @@ constexpr int zoneEtoileTrous = 25;
 constexpr Point etoileTrous = {496, 1584};
 constexpr Bloc trouEtoile = {31, 108, 3, 3};
 
+// Star switches that lie under the zone's pot or stone: the cell holds
+// content 70 until the switch is turned, 71 after, so lifting the object
+// again after a room reset shows the switch as it was left.
+struct EtoileCachee {
+    int zone;
+    Point ou;
+};
+constexpr EtoileCachee etoilesCachees[1] = {{zoneEtoileTrous, etoileTrous}};
+constexpr bool etoileCachee(int zone, Point q) {
+    for (const EtoileCachee& e : etoilesCachees)
+        if (e.zone == zone && e.ou.x / 16 == q.x / 16 && e.ou.y / 16 == q.y / 16) return true;
+    return false;
+}
+
 }  // namespace niveau
 
 #endif
