@@ -105,6 +105,7 @@ const Combat combats[] = {
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple
     {43},           // Ossith Temple
+    {76},           // the Secret Temple
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, BossFight, testing::ValuesIn(combats), nom);

@@ -147,6 +147,9 @@ const Cas cas[] = {
          return g.manette().va(b);
      },
      [](Pilote& p) { return tuile(p, 9, 47) != 32 && p.heros()->getY() + 8 < 16 * 43; }},
+    {"zone 5's nine stones lifted in their order open the hole under the last", "Teyl Temple's master falls", 5, 2048,
+     352, [](Gestes& g) { return g.pierresDansLOrdre(); },
+     [](Pilote& p) { return p.monde()->murValue(16 * 109 + 8, 16 * 22 + 8) == -1; }},
     {"a crate of Heskel Temple pushed one cell down", "Heskel Temple's master falls", 17, 512, 112,
      [](Gestes& g) { return g.pousse(560, 48, sud); }, [](Pilote& p) { return caisseEn(p, 560, 64); }},
     {"the fire rod lights Teyl Temple's torch", "Teyl Temple's master falls", 23, 400, 568,
@@ -191,6 +194,9 @@ const Cas cas[] = {
      etoileTournee},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
+    {"a blow at Wenmar Temple's switch orb trades the raised and lowered switch blocks", "Wenmar Temple's masters fall",
+     25, 1752, 160, [](Gestes& g) { return g.frappeOrbe(); },
+     [](Pilote& p) { return tuile(p, 35, 34) != 1348; }},
     // The hole puzzle from its first room, where a slot of the road finds it.
     {"the hole puzzle played through: five rooms in turn, the hero falling after the enemy", "Wenmar Temple's masters fall",
      25, 784, 664, [](Gestes& g) { return g.trous(); },

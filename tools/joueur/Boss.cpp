@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Gestes.h"
 #include "Snipe.h"
 #include "level/Regions.h"
 #include "level/SallesBoss.h"
@@ -23,6 +24,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 31: return boss::vaincGardien(m);
         case 75: return boss::vaincVrak(m);
         case 45: return boss::vaincCarapace(m);
+        case 66: return boss::vaincQuillmere(m);
         default: return boss::vaincEpee(m, ennId);
     }
 }
@@ -208,7 +210,7 @@ Ennemi* affronte(Manette& m, int ennId, int slot) {
     if (!vivant(p, ennId) && !entre(m, ennId)) return nullptr;
     Ennemi* e = vivant(p, ennId);
     if (!e) m.pourquoi = "boss " + std::to_string(ennId) + " is not in the room";
-    if (e && slot >= 0 && !choisitObjet(m, slot)) {
+    if (e && slot >= 0 && !Gestes(m).choisit(slot)) {
         m.pourquoi = "the item of menu slot " + std::to_string(slot) + " could not be taken in hand";
         return nullptr;
     }
@@ -304,30 +306,6 @@ bool lutte(Manette& m, const Plan& plan) {
     }
     m.pourquoi = "the fight with " + plan.nom + " went on too long";
     return false;
-}
-
-bool choisitObjet(Manette& m, int slot) {
-    Pilote& p = m.pilote();
-    Jeu* j = p.jeu();
-    Joueur* h = p.heros();
-    if (h->getObjet() == slot) return true;
-    if (!m.attendJeu()) return false;
-    // Return opens the menu; the arrows walk its 3 x 4 grid, each press let
-    // go before the next (the menu's latch holds Return's too); Return
-    // closes it. Played on the game itself: the hands close a menu left open.
-    int f = 0;
-    while (!j->getMenu() && f++ < 100)
-        if (!p.image(presse(p, SDLK_RETURN))) return false;
-    for (; h->getObjet() != slot && f < 400; f++) {
-        const int s = h->getObjet();
-        SDLKey k = SDLK_RIGHT;
-        if (s / 3 != slot / 3) k = s / 3 < slot / 3 ? SDLK_DOWN : SDLK_UP;
-        else k = s % 3 < slot % 3 ? SDLK_RIGHT : SDLK_LEFT;
-        if (!p.image(p.tenues().empty() ? Touches{k} : Touches{})) return false;
-    }
-    while (j->getMenu() && f++ < 500)
-        if (!p.image(p.tenues().empty() ? Touches{SDLK_RETURN} : Touches{})) return false;
-    return m.attendJeu() && h->getObjet() == slot;
 }
 
 bool entre(Manette& m, int ennId) {

@@ -66,8 +66,6 @@ Ennemi* vivant(Pilote& p, int ennId);
 bool libre(Pilote& p);
 // Walks into the room of the boss (its zone's boss room) and waits there for play.
 bool entre(Manette& m, int ennId);
-// Picks the item of menu slot `slot` in the pause menu; true once it is the hero's.
-bool choisitObjet(Manette& m, int slot);
 // Takes what lies in the room for the hero after a boss (heart container, relic, key).
 bool prendRecompense(Manette& m);
 
@@ -118,6 +116,7 @@ bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
+bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
 
 }  // namespace boss
 

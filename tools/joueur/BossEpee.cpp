@@ -1,7 +1,12 @@
 // The bosses the sword beats, some once an item has opened the way: the
 // hero strikes when the boss is in reach, keeps out of its attack boxes
 // otherwise, and draws back while it flashes after a blow.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 #include "Boss.h"
+#include "Gestes.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -14,7 +19,9 @@ namespace boss {
 namespace {
 
 const int carapace = 45;
-const int slotMarteau = 6;
+const int quillmere = 66, pointe = 67, mainGauche = 68, mainDroite = 69;
+
+bool debout(int a) { return a == animImmo || a == animMarche; }
 
 }  // namespace
 
@@ -35,6 +42,64 @@ bool vaincCarapace(Manette& m) {
         return ouverte ? frappe(m, e, 4) : frappe(m, e, 2, devant());
     };
     r.coups.push_back([&p](int k) { return k == 0 ? presse(p, SDLK_LSHIFT) : Touches{}; });
+    return lutte(m, r) && prendRecompense(m);
+}
+
+// Quillmere: its room shuts, and its master wakes, only once the other
+// enemy of the room is beaten; its core rises out of the floor between its
+// two hands and can be cut once it is up. The hands slap whoever comes
+// within their reach: the hero keeps to the strip between them, right under
+// the core, and strikes up at it; the spike that rises where he stood a
+// moment before is stepped off, down.
+bool vaincQuillmere(Manette& m) {
+    Pilote& p = m.pilote();
+    Ennemi* e = affronte(m, quillmere);
+    if (!e) return false;
+    for (Ennemi* k = p.jeu()->getListeEnnemis()->getSuivant(); k; k = k->getSuivant())
+        if (k->getVie() > 0 && k->getEnnId() != quillmere && !k->isBoss() && vivant(p, k->getEnnId()) == k &&
+            !lutte(m, plan(m, k, "the enemy beside Quillmere's master")))
+            return false;
+    // Up out of the floor, every blow hurts it.
+    for (int f = 0; f < 3000 && e->getEffet(attaqueEpee) != reactionBlesse; f++)
+        if (!m.image(libre(p) ? eloigne(p, e, 24, 32) : Touches{})) return false;
+    struct Pic {
+        int x = 0, y = 0, depuis = -1000;
+    };
+    auto vu = std::make_shared<Pic>();
+    Plan r = plan(m, e, "Quillmere's master");
+    r.regarde = [&p, e, vu] {
+        for (Ennemi* k = e->getSuivant(); k; k = k->getSuivant())
+            if (k->getEnnId() == pointe && k->getVie() > 0 && (k->getX() != vu->x || k->getY() != vu->y) && k->getH() == 0) {
+                vu->x = k->getX();
+                vu->y = k->getY();
+                vu->depuis = p.frame();
+            }
+    };
+    r.reflexe = [&p, e, vu]() -> Touches {
+        Joueur* h = p.heros();
+        if (!debout(h->getTypeAnim())) return {};
+        int g = -(1 << 20), d = 1 << 20, bas = -(1 << 20);
+        Ennemi* pic = nullptr;
+        for (Ennemi* k = e->getSuivant(); k; k = k->getSuivant()) {
+            if (k->getVie() <= 0) continue;
+            if (k->getEnnId() == mainGauche) g = std::max(g, k->getX() + 80);
+            if (k->getEnnId() == mainDroite) d = std::min(d, k->getX() + k->getW() - 99);
+            if (k->getEnnId() == mainGauche || k->getEnnId() == mainDroite) bas = std::max(bas, k->getY() + 63);
+            if (k->getEnnId() == pointe) pic = k;
+        }
+        const int x = h->getX(), y = h->getY(), haut = e->getY() + e->getH() + 6;
+        // Set down under him, the spike rises a little later: below its foot meanwhile.
+        // Out of the hands' reach below them, it is stepped off sideways.
+        if (pic && p.frame() < vu->depuis + 100 && std::abs(vu->x + 4 - (x + 8)) < 16 && y < vu->y + 4)
+            return {y >= bas ? (vu->x + 4 < x + 8 ? SDLK_RIGHT : SDLK_LEFT) : SDLK_DOWN};
+        const int cx = (g + d) / 2;
+        if (g < d && std::abs(x - cx) > 2) return {x < cx ? SDLK_RIGHT : SDLK_LEFT};
+        if (y > haut + 2) return {SDLK_UP};
+        if (h->getDirection() != nord) return {SDLK_UP};
+        if (!e->getInvincible() && atteint(portee(x, y, nord, h->getEpee() >= 2 || h->getVrak()), e))
+            return presse(p, SDLK_LALT);
+        return {};
+    };
     return lutte(m, r) && prendRecompense(m);
 }
 

@@ -7,6 +7,7 @@
 #include "Attaques.h"
 #include "Boss.h"
 #include "Caisse.h"
+#include "Cellules.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -16,6 +17,7 @@
 #include "Projectile.h"
 #include "Solveur.h"
 #include "level/Interrupteurs.h"
+#include "level/Pierres.h"
 #include "level/Regions.h"
 #include "level/Torches.h"
 
@@ -159,20 +161,26 @@ bool Gestes::souleve(int c, int r) {
     Joueur* h = p.heros();
     Monde* w = p.monde();
     const int avant = w->motifValue(16 * c, 16 * r);
-    Direction d = sud;
-    if (!devant(
-            [c, r](int x, int y, Direction k) {
-                int px = 0, py = 0;
-                sondeLevee(x, y, k, px, py);
-                return dansCase(px, py, c, r);
-            },
-            {nord, sud, ouest, est}, d, "the object of cell " + std::to_string(c) + ", " + std::to_string(r)))
-        return false;
-    if (!presse(SDLK_LCTRL)) return false;
-    attend([h] { return h->getTypeAnim() != animSouleve; }, 100);
-    if (h->getTypeAnim() == animEffort) return echec("too heavy for his gloves");
-    if (!porte(h->getTypeAnim())) return echec("nothing was lifted");
-    return w->motifValue(16 * c, 16 * r) != avant || echec("the cell did not change");
+    // A blow taken meanwhile breaks the lift off: tried again from where he stands.
+    for (int essai = 0; essai < 4; essai++) {
+        Direction d = sud;
+        if (!devant(
+                [c, r](int x, int y, Direction k) {
+                    int px = 0, py = 0;
+                    sondeLevee(x, y, k, px, py);
+                    return dansCase(px, py, c, r);
+                },
+                {nord, sud, ouest, est}, d, "the object of cell " + std::to_string(c) + ", " + std::to_string(r)))
+            return false;
+        if (!presse(SDLK_LCTRL)) return false;
+        attend([h] { return h->getTypeAnim() != animSouleve; }, 100);
+        if (h->getTypeAnim() == animEffort) return echec("too heavy for his gloves");
+        if (porte(h->getTypeAnim())) return w->motifValue(16 * c, 16 * r) != avant || echec("the cell did not change");
+        // Lifted, and dropped at a blow that came as he raised it: lifted all the same.
+        if (w->motifValue(16 * c, 16 * r) != avant) return m.attendJeu();
+        if (!attend([h] { return debout(h->getTypeAnim()); }, 100)) break;
+    }
+    return echec("nothing was lifted at cell " + std::to_string(c) + ", " + std::to_string(r));
 }
 
 bool Gestes::lance(Direction d) {
@@ -185,6 +193,7 @@ bool Gestes::lance(Direction d) {
 
 bool Gestes::ecarte(int c, int r) {
     if (!souleve(c, r)) return false;
+    if (!porte(p.heros()->getTypeAnim())) return true;
     // Thrown the way he faced: the ground the object stood on is free now.
     const Direction d = p.heros()->getDirection();
     if (!lance(d)) return false;
@@ -194,6 +203,15 @@ bool Gestes::ecarte(int c, int r) {
             if (projectiles(j, t)) return false;
         return true;
     }, 200);
+}
+
+bool Gestes::pierresDansLOrdre() {
+    if (p.jeu()->getZone() != niveau::zonePierres) return echec("not in the land of the stones");
+    // One visit: the order is lost at every load of the land.
+    for (const niveau::Case& k : niveau::pierres)
+        if (!ecarte(k.c, k.r)) return false;
+    return p.monde()->murValue(16 * niveau::pierres[8].c + 8, 16 * niveau::pierres[8].r + 8) == murVide ||
+           echec("the last stone opened no hole");
 }
 
 bool Gestes::pousse(int cx, int cy, Direction d) {
@@ -545,6 +563,36 @@ bool Gestes::teleporte(int c, int r) {
     if (!m.tient({}, 2) || !m.attendJeu()) return false;
     const bool parti = p.jeu()->getZone() != zone || std::abs(h->getX() - x0) + std::abs(h->getY() - y0) >= 64;
     return parti || echec("the teleporter sent him nowhere");
+}
+
+bool Gestes::frappeOrbe() {
+    const int orbe = 20;
+    Monde* w = p.monde();
+    const cellules::Blocs* b = cellules::blocs(p.jeu()->getZone());
+    if (!b) return echec("no switch blocks in this zone");
+    Ennemi* e = boss::vivant(p, orbe);
+    if (!e) return echec("no switch orb in the room");
+    const int x = 16 * b->reference.c, y = 16 * b->reference.r, avant = w->motifValue(x, y);
+    // Where one frame of a swing meets it (not their joined reach, which a
+    // small thing in its corner escapes), then a swing.
+    const Rect boite{e->getX(), e->getY(), e->getW(), e->getH()};
+    const bool longue = p.heros()->getEpee() >= 2;
+    Direction d = sud;
+    if (!devant(
+            [boite, longue](int hx, int hy, Direction k) {
+                if (boite.touche(hx, hy + 8, 16, 16)) return false;
+                for (int f = 0; f <= 4; f++) {
+                    const Joueur::Boite l = Joueur::boiteEpee(k, f, longue);
+                    if (l.w > 0 && boite.touche(hx + l.x, hy + l.y, l.w, l.h)) return true;
+                }
+                return false;
+            },
+            {nord, sud, ouest, est}, d, "the switch orb"))
+        return false;
+    for (int f = 0; f < 60 && w->motifValue(x, y) == avant; f++)
+        if (!m.image(boss::presse(p, SDLK_LALT))) return false;
+    if (!m.tient({}, 2) || !m.attendJeu()) return false;
+    return w->motifValue(x, y) != avant || echec("the blocks stayed as they were");
 }
 
 bool Gestes::saute(int c, int r) {

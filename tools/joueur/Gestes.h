@@ -9,6 +9,8 @@
 //                             //   (heavy stones with the gloves, level 1 or 2)
 //     g.lance(d);             // throws what he carries, facing d
 //     g.ecarte(c, r);         // lifts what stands in (c, r) and throws it away
+//     g.pierresDansLOrdre()   // lifts zone 5's nine stones in their order and throws
+//                             //   each away: the last one opens a hole
 //     g.pousse(x, y, d);      // pushes the crate whose corner is (x, y) one cell toward d
 //     g.interrupteur(c, r);   // steps on the floor switch of cell (c, r)
 //     g.etoile(c, r);         // steps on the star switch of cell (c, r), shown ready
@@ -25,6 +27,8 @@
 //                             //   after it, five rooms in turn
 //     g.teleporte(c, r);      // steps onto the teleporter of cell (c, r) and waits
 //                             //   for where it sends him (Yorrun's draw one of four)
+//     g.frappeOrbe()          // strikes the switch orb of his room once: the zone's
+//                             //   two sets of switch blocks trade places
 //     g.saute(c, r);          // walks into the pit of cell (c, r) and falls through it
 //     g.nage(b);              // walks to b, swimming the deep water (the flippers)
 //     g.pousseDansFosse(id)   // herds enemy id of his room into the room's pit: he
@@ -69,6 +73,7 @@ class Gestes {
     bool lance(Direction d);
     bool ecarte(int c, int r);
     bool pousse(int x, int y, Direction d);
+    bool pierresDansLOrdre();
     bool interrupteur(int c, int r);
     bool etoile(int c, int r);
     bool bombarde(int c, int r);
@@ -78,6 +83,7 @@ class Gestes {
     bool accroche(int c, int r, Direction d);
     bool nage(But b);
     bool saute(int c, int r);
+    bool frappeOrbe();
     bool teleporte(int c, int r);
     bool trous();
     bool pousseDansFosse(int ennId, int max = 3000);
