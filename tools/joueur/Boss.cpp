@@ -31,6 +31,12 @@ bool vaincBoss(Manette& m, int ennId) {
 
 namespace boss {
 
+bool estBoss(int ennId) {
+    for (int b : {57, 60, 62, 45, 40, 66, 28, 63, 71, 43, 73, 76, 75, 31, 50})
+        if (b == ennId) return true;
+    return false;
+}
+
 namespace {
 
 bool debout(int a) { return a == animImmo || a == animMarche; }

@@ -48,6 +48,8 @@ struct Plan {
     int horizon = 40;                                   // frames of reflexes after it
     int max = 30000;                                    // frames of the whole fight
 };
+// Whether vaincBoss knows how to fight enemy ennId.
+bool estBoss(int ennId);
 // The boss of the room, walked in to first when needed, with the item of
 // menu slot `slot` in hand (none when -1); null with m.pourquoi set.
 Ennemi* affronte(Manette& m, int ennId, int slot = -1);
