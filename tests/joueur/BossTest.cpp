@@ -101,6 +101,7 @@ const Combat combats[] = {
     {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
     {57},           // Bessan Temple
     {60},           // Gavo Mine
+    {62},           // Heskel Temple, beaten down and then bombed
     {28},           // Ilvara Temple
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple

@@ -25,6 +25,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 75: return boss::vaincVrak(m);
         case 45: return boss::vaincCarapace(m);
         case 66: return boss::vaincQuillmere(m);
+        case 62: return boss::vaincHeskel(m);
         default: return boss::vaincEpee(m, ennId);
     }
 }

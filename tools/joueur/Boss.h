@@ -122,6 +122,7 @@ bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
 bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
+bool vaincHeskel(Manette& m);            // 62, fallen in a heap, hurt only by bombs
 
 }  // namespace boss
 

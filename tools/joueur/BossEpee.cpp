@@ -20,6 +20,7 @@ namespace {
 
 const int carapace = 45;
 const int quillmere = 66, pointe = 67, mainGauche = 68, mainDroite = 69;
+const int heskel = 62;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
@@ -106,6 +107,49 @@ bool vaincQuillmere(Manette& m) {
         return {};
     };
     return lutte(m, r) && prendRecompense(m);
+}
+
+// Heskel: the sword beats it down, and fallen in a heap only a bomb's blast
+// hurts it, until it stands up again whole.
+bool vaincHeskel(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    Ennemi* e = affronte(m, heskel);
+    if (!e) return false;
+    for (int tour = 0; tour < 8 && e->getVie() > 0; tour++) {
+        Plan r = plan(m, e, "Heskel's master");
+        r.gagne = [e] { return e->getVie() <= 0 || e->getEffet(attaqueEpee) == reactionImmune; };
+        if (!lutte(m, r)) return false;
+        if (e->getVie() <= 0) break;
+        if (h->getBombe() <= 0) {
+            m.pourquoi = "no bomb left for Heskel's master";
+            return false;
+        }
+        if (!Gestes(m).choisit(slotBombes)) return false;
+        // Laid at his feet, a bomb's blast covers 40 x 40 pixels around them.
+        auto souffle = [](int x, int y) { return Rect{x - 12, y - 4, 40, 40}; };
+        const int bombes = h->getBombe();
+        for (int f = 0; f < 300 && h->getBombe() == bombes && e->getEffet(attaqueEpee) == reactionImmune; f++) {
+            Touches t;
+            if (libre(p) && debout(h->getTypeAnim())) {
+                const Rect b = souffle(h->getX(), h->getY());
+                if (atteint(b, e)) t = presse(p, SDLK_LSHIFT);
+                else
+                    t = vers(p, [e, souffle](int x, int y) { return atteint(souffle(x, y), e) && ecart(e, x, y) > 0; }, {},
+                             {e->getX(), e->getY() + 24});
+            }
+            if (!m.image(t)) return false;
+        }
+        // Out of the blast until it has gone off.
+        const Rect b = souffle(h->getX(), h->getY());
+        for (int f = 0; f < 150; f++) {
+            Touches t;
+            if (libre(p) && debout(h->getTypeAnim()))
+                t = vers(p, [&b](int x, int y) { return !b.touche(x, y + 8, 16, 16); }, {}, {b.x + 64, b.y + 48});
+            if (!m.image(t)) return false;
+        }
+    }
+    return e->getVie() <= 0 && prendRecompense(m);
 }
 
 }  // namespace boss
