@@ -102,6 +102,8 @@ const Combat combats[] = {
     {57},           // Bessan Temple
     {60},           // Gavo Mine
     {62},           // Heskel Temple, beaten down and then bombed
+    {45},           // Korvash Temple, its shell broken by the hammer, then the bow
+    {40},           // the Colosseum, the bow from a way off
     {28},           // Ilvara Temple
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple

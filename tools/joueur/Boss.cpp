@@ -26,6 +26,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 45: return boss::vaincCarapace(m);
         case 66: return boss::vaincQuillmere(m);
         case 62: return boss::vaincHeskel(m);
+        case 40: return boss::vaincDeLoin(m, 40);
         default: return boss::vaincEpee(m, ennId);
     }
 }
@@ -168,6 +169,25 @@ Touches tourne(Pilote& p, Ennemi* e, int bord) {
     if (ty < h->getY() - 1) t.insert(SDLK_UP);
     if (ty > h->getY() + 1) t.insert(SDLK_DOWN);
     return t;
+}
+
+Rect volFleche(int x, int y, Direction d) {
+    switch (d) {
+        case nord: return {x + 4, y - 240, 8, 248};
+        case sud: return {x + 4, y + 16, 8, 240};
+        case ouest: return {x - 320, y + 10, 320, 8};
+        default: return {x + 16, y + 10, 320, 8};
+    }
+}
+
+Touches tir(Pilote& p, Ennemi* e) {
+    Joueur* h = p.heros();
+    if (!debout(h->getTypeAnim()) || h->getFleche() <= 0 || h->getObjet() != slotArc) return {};
+    const int x = h->getX(), y = h->getY();
+    if (atteint(volFleche(x, y, h->getDirection()), e)) return presse(p, SDLK_LSHIFT);
+    for (Direction d : {nord, sud, ouest, est})
+        if (atteint(volFleche(x, y, d), e)) return {fleche(d)};
+    return {};
 }
 
 std::vector<Snipe*> tirsVers(Pilote& p) {

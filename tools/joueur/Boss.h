@@ -104,6 +104,11 @@ Touches eloigne(Pilote& p, Ennemi* e, int ecart, int bord = 0);
 Touches tourne(Pilote& p, Ennemi* e, int bord = 56);
 // The gap between the hero's body at (x, y) and the enemy's attack boxes (0 touching).
 int ecart(Ennemi* e, int x, int y);
+// Where an arrow shot by a hero at (x, y) facing d flies.
+Rect volFleche(int x, int y, Direction d);
+// A shot of the bow (in hand) when the enemy stands in an arrow's way,
+// turning first; empty when it does not or no arrow is left.
+Touches tir(Pilote& p, Ennemi* e);
 // The attack boxes of an enemy, widened by m on every side.
 std::vector<Rect> attaques(Ennemi* e, int m);
 // The enemy shots flying toward the hero (not yet sent back), nearest first.
@@ -121,6 +126,7 @@ bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
+bool vaincDeLoin(Manette& m, int ennId); // shot with the bow from a safe way off (40)
 bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
 bool vaincHeskel(Manette& m);            // 62, fallen in a heap, hurt only by bombs
 

@@ -24,6 +24,29 @@ const int heskel = 62;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
+// The bow from a safe way off, turned to it as it comes into an arrow's way;
+// the sword once the arrows are spent.
+Touches deLoin(Manette& m, Ennemi* e, int marge, int loin) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    if (h->getFleche() <= 0) {
+        if (e->getInvincible()) return eloigne(p, e, loin, 32);
+        return frappe(m, e, marge);
+    }
+    if (ecart(e, h->getX(), h->getY()) < 16) return eloigne(p, e, loin + 16, 32);
+    const Touches t = tir(p, e);
+    if (!t.empty()) return t;
+    return vers(
+        p,
+        [e](int hx, int hy) {
+            if (ecart(e, hx, hy) < 32) return false;
+            for (Direction d : {nord, sud, ouest, est})
+                if (atteint(volFleche(hx, hy, d), e)) return true;
+            return false;
+        },
+        attaques(e, 16), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
+}
+
 }  // namespace
 
 bool vaincEpee(Manette& m, int ennId) {
@@ -33,22 +56,44 @@ bool vaincEpee(Manette& m, int ennId) {
            });
 }
 
-// Korvash: its shell takes only the hammer; three blows break it, and then the sword.
+// Korvash: its shell takes only the hammer; three blows break it, and then
+// every kind hurts it: the bow's arrows from a safe way off.
 bool vaincCarapace(Manette& m) {
     Pilote& p = m.pilote();
+    Joueur* h = p.heros();
     Ennemi* e = affronte(m, carapace, slotMarteau);
     if (!e) return false;
-    return auMieux(m, 4, [&m, &p, e](int i) {
-        Plan r = plan(m, e, "Korvash's master", {0}, i);
+    return auMieux(m, 3, [&m, &p, e, h](int i) {
         const int marge = 2 + 4 * i, loin = 24 + 8 * i;
+        Plan r = plan(m, e, "Korvash's master", {0}, i);
+        r.gagne = [e] { return e->getVie() <= 0 || e->getEffet(attaqueEpee) == reactionBlesse; };
         r.reflexe = [&m, &p, e, marge, loin]() -> Touches {
             if (e->getInvincible()) return eloigne(p, e, loin, 32);
-            const bool ouverte = e->getEffet(attaqueEpee) == reactionBlesse;
-            return ouverte ? frappe(m, e, marge + 2) : frappe(m, e, marge, devant());
+            return frappe(m, e, marge, devant());
         };
         r.coups.push_back([&p](int k) { return k == 0 ? presse(p, SDLK_LSHIFT) : Touches{}; });
+        if (!lutte(m, r)) return false;
+        if (e->getVie() > 0 && h->hasObjet(invArc) && h->getFleche() > 0) {
+            // The menu's cursor moves only once the hammer's blow is over.
+            for (int f = 0; f < 120 && !(libre(p) && debout(h->getTypeAnim())); f++)
+                if (!m.image(eloigne(p, e, loin, 32))) return false;
+            if (!Gestes(m).choisit(slotArc)) return false;
+            r.gagne = [e] { return e->getVie() <= 0; };
+            r.reflexe = [&m, e, marge, loin] { return deLoin(m, e, marge, loin); };
+        }
         return lutte(m, r) && prendRecompense(m);
     });
+}
+
+bool vaincDeLoin(Manette& m, int ennId) {
+    Ennemi* e = affronte(m, ennId, slotArc);
+    return e && auMieux(m, 3, [&m, e, ennId](int i) {
+               Plan r = plan(m, e, "boss " + std::to_string(ennId), {0}, i);
+               const int marge = 4 + 4 * i, loin = 24 + 8 * i;
+               r.reflexe = [&m, e, marge, loin] { return deLoin(m, e, marge, loin); };
+               r.coups.push_back([&m](int k) { return k == 0 ? presse(m.pilote(), SDLK_LSHIFT) : Touches{}; });
+               return lutte(m, r) && prendRecompense(m);
+           });
 }
 
 // Quillmere: its room shuts, and its master wakes, only once the other

@@ -28,27 +28,6 @@ const int villain = 50;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
-// Where an arrow shot by a hero at (x, y) facing d flies.
-Rect fleche(int x, int y, Direction d) {
-    switch (d) {
-        case nord: return {x + 4, y - 240, 8, 248};
-        case sud: return {x + 4, y + 16, 8, 240};
-        case ouest: return {x - 320, y + 10, 320, 8};
-        default: return {x + 16, y + 10, 320, 8};
-    }
-}
-
-// A shot of the bow when the villain stands in an arrow's way, turning first.
-Touches tir(Pilote& p, Ennemi* e) {
-    Joueur* h = p.heros();
-    if (!debout(h->getTypeAnim()) || h->getFleche() <= 0 || h->getObjet() != slotArc || h->getVrak()) return {};
-    const int x = h->getX(), y = h->getY();
-    if (atteint(fleche(x, y, h->getDirection()), e)) return presse(p, SDLK_LSHIFT);
-    for (Direction d : {nord, sud, ouest, est})
-        if (atteint(fleche(x, y, d), e)) return {joueur::fleche(d)};
-    return {};
-}
-
 // The form each stage needs, taken with the mask's key.
 Touches forme(Pilote& p, Ennemi* e) {
     Joueur* h = p.heros();
@@ -229,7 +208,7 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
             const bool gele = vu->immobile >= 2;
             if (gele && p.frame() < vu->gele + dureeGel - marge) return frappe(m, e, 2);
             if (!gele) {
-                const Touches t = tir(p, e);
+                const Touches t = h->getVrak() ? Touches{} : tir(p, e);
                 if (!t.empty()) return t;
                 if (gap < 16) return tourne(p, e, bord);
             }
@@ -238,7 +217,7 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
                             const int g = ecart(e, hx, hy);
                             if (g < 20 || g > 40) return false;
                             for (Direction d : {nord, sud, ouest, est})
-                                if (atteint(fleche(hx, hy, d), e)) return true;
+                                if (atteint(volFleche(hx, hy, d), e)) return true;
                             return false;
                         },
                         attaques(e, 16), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
