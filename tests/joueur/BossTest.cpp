@@ -101,10 +101,14 @@ const Combat combats[] = {
     {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
     {57},           // Bessan Temple
     {60},           // Gavo Mine
+    {62},           // Heskel Temple, beaten down and then bombed
+    {45},           // Korvash Temple, its shell broken by the hammer, then the bow
+    {40},           // the Colosseum, the bow from a way off
     {28},           // Ilvara Temple
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple
     {43},           // Ossith Temple
+    {76},           // the Secret Temple
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, BossFight, testing::ValuesIn(combats), nom);

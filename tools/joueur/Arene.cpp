@@ -20,7 +20,8 @@ const std::vector<Arene>& arenes() {
     static const std::vector<Arene> v = {
         sousLaPorte(57, 15, 1424, 240, "Bessan Temple"),
         sousLaPorte(60, 16, 3984, 1200, "Gavo Mine"),
-        sousLaPorte(62, 17, 144, 480, "Heskel Temple"),
+        // The room below Heskel's opens onto it only through the road's own deeds: met inside, by its door.
+        {62, 17, 152, 656, nord, "Heskel Temple"},
         sousLaPorte(45, 19, 1424, 240, "Korvash Temple"),
         sousLaPorte(40, 20, 144, 480, "the Colosseum"),
         sousLaPorte(66, 21, 3984, 240, "Quillmere Temple"),

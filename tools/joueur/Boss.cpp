@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Gestes.h"
 #include "Snipe.h"
 #include "level/Regions.h"
 #include "level/SallesBoss.h"
@@ -23,11 +24,20 @@ bool vaincBoss(Manette& m, int ennId) {
         case 31: return boss::vaincGardien(m);
         case 75: return boss::vaincVrak(m);
         case 45: return boss::vaincCarapace(m);
+        case 66: return boss::vaincQuillmere(m);
+        case 62: return boss::vaincHeskel(m);
+        case 40: return boss::vaincDeLoin(m, 40);
         default: return boss::vaincEpee(m, ennId);
     }
 }
 
 namespace boss {
+
+bool estBoss(int ennId) {
+    for (int b : {57, 60, 62, 45, 40, 66, 28, 63, 71, 43, 73, 76, 75, 31, 50})
+        if (b == ennId) return true;
+    return false;
+}
 
 namespace {
 
@@ -161,6 +171,25 @@ Touches tourne(Pilote& p, Ennemi* e, int bord) {
     return t;
 }
 
+Rect volFleche(int x, int y, Direction d) {
+    switch (d) {
+        case nord: return {x + 4, y - 240, 8, 248};
+        case sud: return {x + 4, y + 16, 8, 240};
+        case ouest: return {x - 320, y + 10, 320, 8};
+        default: return {x + 16, y + 10, 320, 8};
+    }
+}
+
+Touches tir(Pilote& p, Ennemi* e) {
+    Joueur* h = p.heros();
+    if (!debout(h->getTypeAnim()) || h->getFleche() <= 0 || h->getObjet() != slotArc) return {};
+    const int x = h->getX(), y = h->getY();
+    if (atteint(volFleche(x, y, h->getDirection()), e)) return presse(p, SDLK_LSHIFT);
+    for (Direction d : {nord, sud, ouest, est})
+        if (atteint(volFleche(x, y, d), e)) return {fleche(d)};
+    return {};
+}
+
 std::vector<Snipe*> tirsVers(Pilote& p) {
     Joueur* h = p.heros();
     const double cx = h->getX() + 8, cy = h->getY() + 16;
@@ -202,29 +231,46 @@ Ennemi* affronte(Manette& m, int ennId, int slot) {
     if (!vivant(p, ennId) && !entre(m, ennId)) return nullptr;
     Ennemi* e = vivant(p, ennId);
     if (!e) m.pourquoi = "boss " + std::to_string(ennId) + " is not in the room";
-    if (e && slot >= 0 && !choisitObjet(m, slot)) {
+    if (e && slot >= 0 && !Gestes(m).choisit(slot)) {
         m.pourquoi = "the item of menu slot " + std::to_string(slot) + " could not be taken in hand";
         return nullptr;
     }
     return e;
 }
 
-Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups) {
+Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups, int prudence) {
     Pilote& p = m.pilote();
     const int morts = p.heros()->getMort();
     Plan r;
     r.nom = nom;
     r.gagne = [e] { return e->getVie() <= 0; };
     // A blow, then away while it flashes: a boss goes on acting meanwhile.
-    r.reflexe = [&m, &p, e]() -> Touches {
-        if (e->getInvincible()) return eloigne(p, e, 24, 32);
-        return frappe(m, e, 4);
+    const int marge = 4 + 4 * prudence, loin = 24 + 8 * prudence;
+    r.reflexe = [&m, &p, e, marge, loin]() -> Touches {
+        if (e->getInvincible()) return eloigne(p, e, loin, 32);
+        return frappe(m, e, marge);
     };
     for (SDLKey k : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) r.coups.push_back([k](int) { return Touches{k}; });
     r.coups.push_back([](int) { return Touches{}; });
     for (int a : coups) r.coups.push_back([&p, a](int k) { return k == a ? presse(p, SDLK_LALT) : Touches{}; });
     r.bilan = [&p, e, morts] { return vie(p, morts) - 300.0 * std::max(0, e->getVie()) + (e->getVie() <= 0 ? 1e6 : 0); };
     return r;
+}
+
+bool auMieux(Manette& m, int n, const std::function<bool(int)>& f) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    std::string r;
+    const int v = p.meilleur(
+        n,
+        [&m, &f, h](Pilote&, int i, std::string& raison) -> double {
+            const bool ok = f(i);
+            raison = m.pourquoi;
+            return ok && h->getVie() > 0 ? h->getVie() : -1;
+        },
+        h->getVieMax() / 2, &r);
+    if (v < 0) m.pourquoi = r;
+    return v >= 0;
 }
 
 bool lutte(Manette& m, const Plan& plan) {
@@ -298,30 +344,6 @@ bool lutte(Manette& m, const Plan& plan) {
     }
     m.pourquoi = "the fight with " + plan.nom + " went on too long";
     return false;
-}
-
-bool choisitObjet(Manette& m, int slot) {
-    Pilote& p = m.pilote();
-    Jeu* j = p.jeu();
-    Joueur* h = p.heros();
-    if (h->getObjet() == slot) return true;
-    if (!m.attendJeu()) return false;
-    // Return opens the menu; the arrows walk its 3 x 4 grid, each press let
-    // go before the next (the menu's latch holds Return's too); Return
-    // closes it. Played on the game itself: the hands close a menu left open.
-    int f = 0;
-    while (!j->getMenu() && f++ < 100)
-        if (!p.image(presse(p, SDLK_RETURN))) return false;
-    for (; h->getObjet() != slot && f < 400; f++) {
-        const int s = h->getObjet();
-        SDLKey k = SDLK_RIGHT;
-        if (s / 3 != slot / 3) k = s / 3 < slot / 3 ? SDLK_DOWN : SDLK_UP;
-        else k = s % 3 < slot % 3 ? SDLK_RIGHT : SDLK_LEFT;
-        if (!p.image(p.tenues().empty() ? Touches{k} : Touches{})) return false;
-    }
-    while (j->getMenu() && f++ < 500)
-        if (!p.image(p.tenues().empty() ? Touches{SDLK_RETURN} : Touches{})) return false;
-    return m.attendJeu() && h->getObjet() == slot;
 }
 
 bool entre(Manette& m, int ennId) {

@@ -48,13 +48,20 @@ struct Plan {
     int horizon = 40;                                   // frames of reflexes after it
     int max = 30000;                                    // frames of the whole fight
 };
+// Whether vaincBoss knows how to fight enemy ennId.
+bool estBoss(int ennId);
 // The boss of the room, walked in to first when needed, with the item of
 // menu slot `slot` in hand (none when -1); null with m.pourquoi set.
 Ennemi* affronte(Manette& m, int ennId, int slot = -1);
 // The plain plan against boss e: the sword's reflex; the four steps, a wait and
 // swings at the frames `coups` of the opening as openings; won once e is
 // beaten; scored by the hero's life against e's.
-Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups = {0});
+// `prudence` 0 to 3 keeps him further from it, and backs him further off.
+Plan plan(Manette& m, Ennemi* e, const std::string& nom, std::initializer_list<int> coups = {0}, int prudence = 0);
+// A fight played `n` ways, each to its end in a copy of the game (way i
+// handed to f); the way that leaves the hero the most life is played here,
+// the first that keeps half his life at once. False when every way failed.
+bool auMieux(Manette& m, int n, const std::function<bool(int)>& f);
 // Plays the plan until it is won; false when the hero fell, left the room or time ran out.
 bool lutte(Manette& m, const Plan& plan);
 
@@ -64,8 +71,6 @@ Ennemi* vivant(Pilote& p, int ennId);
 bool libre(Pilote& p);
 // Walks into the room of the boss (its zone's boss room) and waits there for play.
 bool entre(Manette& m, int ennId);
-// Picks the item of menu slot `slot` in the pause menu; true once it is the hero's.
-bool choisitObjet(Manette& m, int slot);
 // Takes what lies in the room for the hero after a boss (heart container, relic, key).
 bool prendRecompense(Manette& m);
 
@@ -99,6 +104,11 @@ Touches eloigne(Pilote& p, Ennemi* e, int ecart, int bord = 0);
 Touches tourne(Pilote& p, Ennemi* e, int bord = 56);
 // The gap between the hero's body at (x, y) and the enemy's attack boxes (0 touching).
 int ecart(Ennemi* e, int x, int y);
+// Where an arrow shot by a hero at (x, y) facing d flies.
+Rect volFleche(int x, int y, Direction d);
+// A shot of the bow (in hand) when the enemy stands in an arrow's way,
+// turning first; empty when it does not or no arrow is left.
+Touches tir(Pilote& p, Ennemi* e);
 // The attack boxes of an enemy, widened by m on every side.
 std::vector<Rect> attaques(Ennemi* e, int m);
 // The enemy shots flying toward the hero (not yet sent back), nearest first.
@@ -116,6 +126,9 @@ bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
+bool vaincDeLoin(Manette& m, int ennId); // shot with the bow from a safe way off (40)
+bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
+bool vaincHeskel(Manette& m);            // 62, fallen in a heap, hurt only by bombs
 
 }  // namespace boss
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Boss.h"
+#include "Gestes.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
@@ -24,30 +25,8 @@ namespace boss {
 namespace {
 
 const int villain = 50;
-const int slotArc = 0;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
-
-// Where an arrow shot by a hero at (x, y) facing d flies.
-Rect fleche(int x, int y, Direction d) {
-    switch (d) {
-        case nord: return {x + 4, y - 240, 8, 248};
-        case sud: return {x + 4, y + 16, 8, 240};
-        case ouest: return {x - 320, y + 10, 320, 8};
-        default: return {x + 16, y + 10, 320, 8};
-    }
-}
-
-// A shot of the bow when the villain stands in an arrow's way, turning first.
-Touches tir(Pilote& p, Ennemi* e) {
-    Joueur* h = p.heros();
-    if (!debout(h->getTypeAnim()) || h->getFleche() <= 0 || h->getObjet() != slotArc || h->getVrak()) return {};
-    const int x = h->getX(), y = h->getY();
-    if (atteint(fleche(x, y, h->getDirection()), e)) return presse(p, SDLK_LSHIFT);
-    for (Direction d : {nord, sud, ouest, est})
-        if (atteint(fleche(x, y, d), e)) return {joueur::fleche(d)};
-    return {};
-}
 
 // The form each stage needs, taken with the mask's key.
 Touches forme(Pilote& p, Ennemi* e) {
@@ -77,7 +56,7 @@ Touches renvoi(Manette& m, Ennemi* e) {
 // off or a wall stops the hero, then turned to him, and the sword swung as
 // he comes into its reach. Answers how well that went (below 0: the hero
 // was hurt or no blow landed).
-double coupMaudit(Manette& m, Ennemi* e, int sens, int loin) {
+double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     static const int pas[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
@@ -90,10 +69,13 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin) {
             Monde* mo = p.monde();
             const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8,
                       cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
-            return 10000.0 - 10 * (p.frame() - debut) + 40.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
-                   10.0 * (std::abs(h->getX() - cx) + 2 * std::abs(h->getY() - cy));
+            // Quick, with a gap left, and above all in the open: against a wall
+            // with him on the other side there is no backing away.
+            return 10000.0 - 10 * (p.frame() - debut) + 60.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
+                   30.0 * std::abs(h->getX() - cx) - 60.0 * std::abs(h->getY() - cy);
         }
         Touches t;
+        if (pique && !court && h->getTypeAnim() == animEpee && p.tenues().count(SDLK_LALT)) t = {SDLK_LALT};
         if (libre(p) && debout(h->getTypeAnim())) {
             const int x = h->getX(), y = h->getY(), gap = ecart(e, x, y);
             if (!h->getVrak()) t = presse(p, SDLK_o);
@@ -110,8 +92,16 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin) {
             if (h->getVrak() && !court) {
                 const int dx = e->getX() + e->getW() / 2 - (x + 8), dy = e->getY() + e->getH() / 2 - (y + 16);
                 const Direction d = versDirection(dx, dy);
-                if (!e->getInvincible() && atteint(portee(x, y, h->getDirection(), true), e)) t = presse(p, SDLK_LALT);
-                else if (d != h->getDirection() && gap > 20) t = {joueur::fleche(d)};
+                if (pique) {
+                    // The blade held out before him: he walks onto it.
+                    if (h->getCharge() != 0 || p.tenues().count(SDLK_LALT)) t = {SDLK_LALT};
+                    else if (d != h->getDirection() && gap > 20) t = {joueur::fleche(d)};
+                    else if (d == h->getDirection()) t = {SDLK_LALT};
+                } else if (!e->getInvincible() && atteint(portee(x, y, h->getDirection(), true), e)) {
+                    t = presse(p, SDLK_LALT);
+                } else if (d != h->getDirection() && gap > 20) {
+                    t = {joueur::fleche(d)};
+                }
             }
             px = x;
             py = y;
@@ -126,36 +116,54 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin) {
 bool maudit(Manette& m, Ennemi* e, int bord) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
-    // Each way is judged by the best way of the blow after it too.
-    const int n = 27;
-    auto coup = [&m, e](int i) { return coupMaudit(m, e, i % 9, 32 + 16 * (i / 9)); };
+    // The ways of a blow; a row of blows is judged by what its blows add up
+    // to, and a few rows of three are looked at (the best few kept at each
+    // blow), then the first blow of the best row is played.
+    const int n = 36, garde = 4, profondeur = 3;
+    auto coup = [&m, e](int i) { return coupMaudit(m, e, i % 9, 32 + 16 * (i / 9 % 2), i >= 18); };
+    auto rang = [&m, e, &coup](const std::vector<int>& suite) {
+        m.journal = false;
+        double total = 0;
+        for (int i : suite) {
+            if (e->getVie() <= 1) break;
+            const double s = coup(i);
+            if (s < 0) return -1.0;
+            total += s;
+        }
+        return total;
+    };
     for (int k = 0; k < 60 && e->getVie() > 1; k++) {
         if (h->getVie() <= 0) break;
-        const std::vector<double> scores = p.evalue(n, [&m, &p, e, &coup, n](Pilote&, int i) {
-            m.journal = false;
-            const double s = coup(i);
-            if (s < 0 || e->getVie() <= 1) return s;
-            const std::vector<double> v = p.evalue(n, [&coup](Pilote&, int j) { return coup(j); });
-            const double apres = *std::max_element(v.begin(), v.end());
-            // A blow with no safe blow after it is kept only for want of better.
-            return apres < 0 ? s / 10 : s + apres;
-        });
-        int mieux = 0;
-        for (int i = 1; i < n; i++)
-            if (scores[i] > scores[mieux]) mieux = i;
+        std::vector<std::pair<double, std::vector<int>>> rangs = {{0.0, {}}};
+        for (int d = 0; d < profondeur; d++) {
+            std::vector<std::vector<int>> suites;
+            for (const auto& r : rangs)
+                for (int i = 0; i < n; i++) {
+                    std::vector<int> s = r.second;
+                    s.push_back(i);
+                    suites.push_back(s);
+                }
+            const std::vector<double> v =
+                p.evalue((int)suites.size(), [&rang, &suites](Pilote&, int i) { return rang(suites[i]); });
+            std::vector<std::pair<double, std::vector<int>>> suivants;
+            for (size_t i = 0; i < suites.size(); i++)
+                if (v[i] >= 0) suivants.push_back({v[i], suites[i]});
+            if (suivants.empty()) break;
+            std::sort(suivants.begin(), suivants.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            if ((int)suivants.size() > garde) suivants.resize(garde);
+            rangs = suivants;
+        }
         if (m.journal)
-            std::fprintf(stderr, "  frame %d: cursed blow %d (%.0f); hero (%d, %d) life %d; villain (%d, %d) life %d\n",
-                         p.frame(), mieux, scores[mieux], h->getX(), h->getY(), h->getVie(), e->getX(), e->getY(),
-                         e->getVie());
-        if (scores[mieux] < 0) {
+            std::fprintf(stderr, "  frame %d: cursed row of %zu (%.0f); hero (%d, %d) life %d; villain (%d, %d) life %d\n",
+                         p.frame(), rangs.front().second.size(), rangs.front().first, h->getX(), h->getY(), h->getVie(),
+                         e->getX(), e->getY(), e->getVie());
+        if (rangs.front().second.empty()) {
             // No blow lands unhurt: the ring a while, and the ways again.
             for (int f = 0; f < 16; f++)
                 if (!m.image(libre(p) ? tourne(p, e, bord) : Touches{})) return false;
             continue;
         }
-        const double reel = coup(mieux);
-        if (m.journal) std::fprintf(stderr, "    played: %.0f, villain life %d\n", reel, e->getVie());
-        if (reel < 0) {
+        if (coup(rangs.front().second.front()) < 0) {
             m.pourquoi = "a blow of the cursed form went otherwise than in its copy";
             return false;
         }
@@ -200,7 +208,7 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
             const bool gele = vu->immobile >= 2;
             if (gele && p.frame() < vu->gele + dureeGel - marge) return frappe(m, e, 2);
             if (!gele) {
-                const Touches t = tir(p, e);
+                const Touches t = h->getVrak() ? Touches{} : tir(p, e);
                 if (!t.empty()) return t;
                 if (gap < 16) return tourne(p, e, bord);
             }
@@ -209,7 +217,7 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
                             const int g = ecart(e, hx, hy);
                             if (g < 20 || g > 40) return false;
                             for (Direction d : {nord, sud, ouest, est})
-                                if (atteint(fleche(hx, hy, d), e)) return true;
+                                if (atteint(volFleche(hx, hy, d), e)) return true;
                             return false;
                         },
                         attaques(e, 16), {e->getX() + e->getW() / 2 - 8, e->getY() + e->getH() + 24});
@@ -233,19 +241,8 @@ bool vaincFinal(Manette& m) {
     if (h->getVrak() && !m.tient(presse(p, SDLK_o), 1)) return false;
     Ennemi* e = affronte(m, villain, slotArc);
     if (!e) return false;
-    // A few ways, each played to its end in a copy of the game; the one
-    // that leaves the hero the most life is kept (the first with half of it).
-    std::string r;
-    const int v = p.meilleur(
-        9,
-        [&m, e, h](Pilote&, int i, std::string& raison) -> double {
-            const bool ok = combat(m, e, 48 + 8 * (i % 3), 48 + 16 * (i / 3));
-            raison = m.pourquoi;
-            return ok ? h->getVie() : -1;
-        },
-        h->getVieMax() / 2, &r);
-    if (v < 0) m.pourquoi = r;
-    return v >= 0;
+    // A few ways, each played to its end in a copy of the game.
+    return auMieux(m, 3, [&m, e](int i) { return combat(m, e, 48 + 8 * i, 48 + 16 * i); });
 }
 
 }  // namespace boss

@@ -30,6 +30,7 @@ struct Vue {
     int zone = 0, largeur = 0, hauteur = 0, q8x = 0, q8y = 0;
     std::vector<signed char> murs;   // per 8 x 8 cell, [qx * q8y + qy]
     std::vector<Rect> bloque;        // people and crates
+    const std::vector<Rect>* fixes = nullptr;   // more walls the goal names
     sorties::Fiche fiche;
     bool dehors = true;
     Monde* monde = nullptr;
@@ -77,6 +78,8 @@ int prix(const Vue& v, const Region& r, int x, int y, bool eau, const std::vecto
     if (eaux == n) return eau ? 2 : 0;
     for (const Rect& b : v.bloque)
         if (b.touche(bx, by, 16, 16)) return 0;
+    for (const Rect& b : *v.fixes)
+        if (b.touche(bx, y, 16, 24)) return 0;
     // Harmful ground under a corner, spikes above.
     for (int dx : {0, 15})
         for (int dy : {0, 15}) {
@@ -187,15 +190,18 @@ std::vector<Lame> lames(Pilote& p) {
         if (e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
             e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
             continue;
-        v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), e->getDirection() == nord ? -1 : 1});
+        v.push_back({e->getX(), e->getY(), e->getW(), e->getH(), e->getDirection() == nord ? -1 : 1, e});
     }
     return v;
 }
 
-bool lameMenace(Pilote& p, int x, int y) {
+bool lameMenace(Pilote& p, int x, int y, const std::vector<Rect>& fixes) {
     Joueur* h = p.heros();
     const int hx = h->getX(), hy = h->getY();
     for (const Lame& l : lames(p)) {
+        bool fixe = false;
+        for (const Rect& f : fixes) fixe = fixe || (f.x == l.x && std::abs(f.y - l.y) <= 4);
+        if (fixe) continue;
         auto colonne = [&l](int px) { return px < l.x + l.w + 1 && l.x - 1 < px + 16; };
         if (!colonne(x)) continue;
         // Frames he needs to be out of the column again, at 2 pixels a frame.
@@ -215,6 +221,8 @@ bool lameMenace(Pilote& p, int x, int y) {
 
 int issue(Pilote& p, int x, int y, int& ax, int& ay) {
     Vue v = regarde(p, false);
+    const std::vector<Rect> aucun;
+    v.fixes = &aucun;
     Monde* m = p.monde();
     const Region r{m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)};
     const int c = sortieDe(v, r, x, y, ax, ay);
@@ -225,7 +233,8 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     pas.clear();
     sortie = 0;
     explores = 0;
-    const Vue v = regarde(p, true);
+    Vue v = regarde(p, true);
+    v.fixes = &b.murs;
     const std::vector<Lame> colonnes = lames(p);
     Joueur* h = p.heros();
     Monde* m = p.monde();

@@ -37,6 +37,7 @@ struct But {
     std::vector<Rect> evite;             // boxes the hero's body keeps out of (a cost, not a wall)
     bool sansCoup = false;               // walk on without striking what comes near
     bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
+    std::vector<Rect> murs;              // more that the hero's body may not touch (a blade that stands still)
     std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost
     std::string nom;
 };
@@ -54,11 +55,13 @@ class Chemin {
 struct Lame {
     int x, y, w, h;
     int sens;   // -1 going up, 1 going down
+    const void* qui;
 };
 std::vector<Lame> lames(Pilote& p);
 // Whether a hero stepping to (x, y) from where he stands would meet a blade
 // before he is across its column.
-bool lameMenace(Pilote& p, int x, int y);
+// Blades that have not moved lately (`fixes`) are left out.
+bool lameMenace(Pilote& p, int x, int y, const std::vector<Rect>& fixes = {});
 
 // The records the story gates read, as the hero holds them now.
 sorties::Fiche ficheDe(Joueur* h);

@@ -69,10 +69,31 @@ Manette::~Manette() { p.observateur = nullptr; }
 
 void Manette::observe() {
     Jeu* j = p.jeu();
+    // Blades that keep within a few pixels for a second are walls to go round.
+    if (p.monde() && p.mode() == modeJeu && !j->getStop()) {
+        std::map<const void*, Suivi> vues;
+        lamesFixes.clear();
+        for (const Lame& l : lames(p)) {
+            auto it = lamesVues.find(l.qui);
+            Suivi s = it == lamesVues.end() ? Suivi{l.y, l.y, 0} : it->second;
+            s.bas = std::min(s.bas, l.y);
+            s.haut = std::max(s.haut, l.y);
+            s.frames++;
+            if (s.haut - s.bas > 4) s = {l.y, l.y, 0};
+            vues[l.qui] = s;
+            if (s.frames > 50) lamesFixes.push_back({l.x, s.bas, l.w, l.h + s.haut - s.bas});
+        }
+        lamesVues = vues;
+    }
     if (p.mode() == modeJeu && j->getText()) {
         const int id = j->getTexte()->getId();
         if (vus.empty() || vus.back() != id) vus.push_back(id);
     }
+    // A chest opens with a text; a zone shows its chests as it loads.
+    const bool texte = p.mode() == modeJeu && j->getText();
+    if (p.monde() && ((texteAvant && !texte) || j->getZone() != zoneAvant)) releve.regarde(j);
+    texteAvant = texte;
+    zoneAvant = j->getZone();
     Joueur* h = p.heros();
     if (journal && h && h->getVie() != vieVue) {
         std::fprintf(stderr, "      frame %d: life %d -> %d at (%d, %d) anim %d;", p.frame(), vieVue, h->getVie(),
@@ -89,6 +110,10 @@ bool Manette::aVu(int id) const { return std::find(vus.begin(), vus.end(), id) !
 
 bool Manette::image(const Touches& t) {
     Jeu* j = p.jeu();
+    if (p.frame() >= finPas) {
+        pourquoi = "the step took too long";
+        return false;
+    }
     if (p.mode() == modeJeu && j->getText()) {
         Texte* x = j->getTexte();
         const int id = x->getId();
@@ -121,7 +146,7 @@ bool Manette::image(const Touches& t) {
         return p.image(retourTenu ? Touches{SDLK_RETURN} : Touches{});
     }
     retourTenu = false;
-    if (p.mode() == modeJeu && j->getMenu()) {
+    if (p.mode() == modeJeu && j->getMenu() && !dansMenu) {
         // A menu left open by mistake is closed; Return wants a release first.
         if (p.tenues().count(SDLK_RETURN)) return p.image({});
         return p.image({SDLK_RETURN});
@@ -168,6 +193,45 @@ bool Manette::auMieux(const std::function<bool()>& f, int n) {
     return v >= 0;
 }
 
+bool Manette::choisit(int slot) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    if (h->getObjet() == slot) return true;
+    if (!attendJeu()) return false;
+    // The arrows from the slot held to the one wanted, on the menu's 3 x 4 grid (it wraps).
+    auto suivant = [](int s, int k) {
+        switch (k) {
+            case 0: return s < 3 ? s + 9 : s - 3;       // up
+            case 1: return s > 8 ? s - 9 : s + 3;       // down
+            case 2: return s % 3 == 0 ? s + 2 : s - 1;  // left
+            default: return s % 3 == 2 ? s - 2 : s + 1; // right
+        }
+    };
+    std::vector<int> avant(12, -1), par(12, -1);
+    std::vector<int> file{h->getObjet()};
+    avant[h->getObjet()] = h->getObjet();
+    for (size_t i = 0; i < file.size(); i++)
+        for (int k = 0; k < 4; k++) {
+            const int n = suivant(file[i], k);
+            if (avant[n] >= 0) continue;
+            avant[n] = file[i];
+            par[n] = k;
+            file.push_back(n);
+        }
+    std::vector<int> fleches;
+    for (int s = slot; s != h->getObjet(); s = avant[s]) fleches.insert(fleches.begin(), par[s]);
+    dansMenu = true;
+    const SDLKey touches[4] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    bool ok = p.image({SDLK_RETURN}) && p.image({});
+    for (int n = 0; ok && n < 60 && !j->getMenu(); n++) ok = p.image({});
+    for (int k : fleches) ok = ok && p.image({touches[k]}) && p.image({});
+    ok = ok && p.image({SDLK_RETURN}) && p.image({});
+    dansMenu = false;
+    if (!ok || !attendJeu()) return false;
+    if (h->getObjet() != slot) pourquoi = "the menu did not select slot " + std::to_string(slot);
+    return h->getObjet() == slot;
+}
+
 bool Manette::tient(const Touches& t, int n) {
     for (int i = 0; i < n; i++)
         if (!image(t)) return false;
@@ -189,9 +253,14 @@ bool Manette::va(const But& b, int max) {
     Joueur* h = p.heros();
     const int zone = j->getZone();
     Chemin c;
+    {
+        // As long as the way is, and some more for the detours.
+        Chemin d;
+        if (d.planifie(p, b)) max = std::min(max, 600 + 4 * (int)d.pas.size());
+    }
     size_t k = 0;
     bool plan = false;
-    int immobile = 0, plans = 0, depuisPlan = 0;
+    int immobile = 0, plans = 0, depuisPlan = 0, attenteLame = 0;
     Pos avant{-1, -1};
     Touches tenu;
     const int morts = h->getMort();
@@ -245,6 +314,7 @@ bool Manette::va(const But& b, int max) {
             }
             But avec = b;
             avec.evite.insert(avec.evite.end(), ennemis.begin(), ennemis.end());
+            avec.murs.insert(avec.murs.end(), lamesFixes.begin(), lamesFixes.end());
             if (!c.planifie(p, avec) && !c.planifie(p, b)) {
                 pourquoi = "no way to " + b.nom + " from zone " + std::to_string(zone) + " (" +
                            std::to_string(ici.x) + ", " + std::to_string(ici.y) + ")";
@@ -255,6 +325,9 @@ bool Manette::va(const But& b, int max) {
             if (c.pas.size() < 2) return true;
         }
         const Pos a = c.pas[k], s = c.pas[k + 1];
+        if (trace)
+            std::fprintf(stderr, "        va %s: frame %d at (%d, %d), step %zu of %zu toward (%d, %d)\n", b.nom.c_str(),
+                         p.frame(), ici.x, ici.y, k, c.pas.size(), s.x, s.y);
         int dx = s.x - a.x, dy = s.y - a.y;
         if (std::abs(dx) + std::abs(dy) > 2 && k > 0) {
             // A jump (a scroll, stairs): the way he was going.
@@ -263,7 +336,9 @@ bool Manette::va(const But& b, int max) {
         }
         tenu = {fleche(versDirection(dx, dy))};
         // A blade sweeping the column ahead: wait for it to pass.
-        if (std::abs(s.x - a.x) + std::abs(s.y - a.y) <= 2 && lameMenace(p, s.x, s.y) && !lameMenace(p, a.x, a.y)) {
+        // A blade that never leaves the way (it sweeps a short stretch) is braved after a while.
+        if (std::abs(s.x - a.x) + std::abs(s.y - a.y) <= 2 && lameMenace(p, s.x, s.y, lamesFixes) &&
+            !lameMenace(p, a.x, a.y, lamesFixes) && ++attenteLame < 150) {
             tenu.clear();
             immobile = 0;
             avant = {-1, -1};
@@ -349,6 +424,11 @@ bool Manette::parle(int id, int x, int y) {
             Direction d;
             return touche(hx, hy, d);
         };
+        if (essai == 0) {
+            // Indoors the way may want opening first.
+            Chemin c;
+            if (!c.planifie(p, b) && !ouvreVers(b)) return false;
+        }
         if (!va(b)) continue;
         Direction d = sud;
         if (!touche(p.heros()->getX(), p.heros()->getY(), d)) continue;

@@ -5,6 +5,7 @@
 #ifndef JOUEUR_MANETTE_H
 #define JOUEUR_MANETTE_H
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "Chemin.h"
 #include "Personnage.h"
 #include "Pilote.h"
+#include "Releve.h"
 
 class Ennemi;
 class Objet;
@@ -44,6 +46,12 @@ class Manette {
     bool va(const But& b, int max = 6000);
     // Talks to the person of image `id` (the nearest to (x, y) when several).
     bool parle(int id, int x = -1, int y = -1);
+    // Selects slot 0 to 11 of the pause menu (0 bow, 1 Tetherline, 2 bombs, ...).
+    bool choisit(int slot);
+    // Lays a bomb where its blast reaches the cell (c, r), steps out of the
+    // blast and waits for it.
+    bool bombarde(int c, int r);
+
     // Walks onto an item lying in the zone and takes it.
     bool ramasse(Objet* o);
     // Opens the chest of cell (c, r).
@@ -69,12 +77,16 @@ class Manette {
     // The zone's walls and the hero's keys and flags, summed up: what a deed changed.
     std::string empreinte();
     bool journal = false;
+    bool trace = std::getenv("JOUEUR_TRACE") != nullptr;   // every step of every walk
 
     // The texts shown, in order (each id once in a row).
     const std::vector<int>& textesVus() const { return vus; }
     bool aVu(int id) const;
     // The answer to give to a question, by the id it opens with.
     std::map<int, int> reponses;
+
+    // The chests seen open, for the list of what was reached.
+    Releve releve;
 
     // Why the last skill failed.
     std::string pourquoi;
@@ -107,7 +119,18 @@ class Manette {
     int gestesFaits = 0;   // deeds that changed nothing, with the state they were tried in
     bool retourTenu = false;
     int vieVue = -1;
+    bool texteAvant = false;
+    int zoneAvant = 0;
     int marge = 10;
+    bool dansMenu = false;
+  public:
+    int finPas = 1 << 30;   // the frame past which every skill gives up
+  private:
+    struct Suivi {
+        int bas, haut, frames;   // the heights a blade kept to, for how many frames
+    };
+    std::map<const void*, Suivi> lamesVues;
+    std::vector<Rect> lamesFixes;                   // the blades that stood still a while
     int salleCombat[2] = {0, 0};   // the room a fight keeps to   // how far walks keep from the enemies
 };
 

@@ -15,7 +15,10 @@
 #include "Monde.h"
 #include "Objet.h"
 #include "level/Interrupteurs.h"
+#include "level/Fissures.h"
 #include "level/Portes.h"
+#include "Projectile.h"
+#include "Attaques.h"
 #include "level/Regions.h"
 #include "Chemin.h"
 
@@ -67,6 +70,44 @@ std::string Manette::empreinte() {
     return std::to_string(s);
 }
 
+bool Manette::bombarde(int c, int r) {
+    Joueur* h = p.heros();
+    Jeu* j = p.jeu();
+    if (!h->hasObjet(invBombes) || h->getBombe() <= 0) {
+        pourquoi = "no bomb to blow the crack (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+        return false;
+    }
+    const Rect cellule{16 * c, 16 * r, 16, 16};
+    But b;
+    b.nom = "by the crack (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    b.vise = {16 * c, 16 * r};
+    // The blast is the hero's body widened by 8 pixels.
+    b.ici = [cellule](int x, int y) { return cellule.touche(x - 6, y + 2, 28, 28); };
+    if (!va(b) || !choisit(2) || !va(b)) return false;
+    const int bx = h->getX(), by = h->getY();
+    const int bombes = h->getBombe();
+    for (int n = 0; n < 10 && h->getBombe() == bombes; n++)
+        if (!image(p.tenues().count(SDLK_LSHIFT) ? Touches{} : Touches{SDLK_LSHIFT})) return false;
+    if (h->getBombe() == bombes) {
+        pourquoi = "the bomb was not laid";
+        return false;
+    }
+    But loin;
+    loin.nom = "out of the blast";
+    loin.ici = [bx, by](int x, int y) { return std::abs(x - bx) > 40 || std::abs(y - by) > 44; };
+    loin.salle = true;
+    if (!va(loin)) return false;
+    // Until the blast is over.
+    for (int n = 0; n < 400; n++) {
+        bool bombe = false;
+        for (Projectile* q = j->getListeProjectiles()->getSuivant(); q; q = q->getSuivant())
+            bombe = bombe || q->getType() == projBombe;
+        if (!bombe) return tient({}, 4);
+        if (!image({})) return false;
+    }
+    return true;
+}
+
 bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -74,6 +115,7 @@ bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
     switch (genre) {
         case 0:
         case 5: fait = va(vers); break;
+        case 6: fait = bombarde(a, b); break;
         case 1: fait = coffre(a, b); break;
         case 2: {
             fait = va(vers);
@@ -126,6 +168,11 @@ But Manette::butDe(int genre, int a, int b) {
             v.nom = "switch " + std::to_string(a) + " " + std::to_string(b);
             v.vise = {16 * a, 16 * b};
             v.ici = [a, b](int x, int y) { return (x + 8) / 16 == a && (y + 12) / 16 == b; };
+            break;
+        case 6:
+            v.nom = "crack " + std::to_string(a) + " " + std::to_string(b);
+            v.vise = {16 * a, 16 * b};
+            v.ici = [a, b](int x, int y) { return Rect{16 * a, 16 * b, 16, 16}.touche(x - 6, y + 2, 28, 28); };
             break;
         case 4:
             v.nom = "room " + std::to_string(a) + " " + std::to_string(b);
@@ -347,7 +394,7 @@ namespace {
 // A door of the zone's rows: the wall cells it clears once open, and what opens it.
 struct PorteConnue {
     Rect murs;
-    enum Genre { petite, boss, salle, autre } genre;
+    enum Genre { petite, boss, salle, autre, fissure } genre;
     int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
 };
 
@@ -366,6 +413,16 @@ std::vector<PorteConnue> portesDe(int zone) {
         k.murs = mursDe(zone, {p.ancre.c, p.ancre.r, h ? niveau::passagePorteH : niveau::passagePorteV});
         k.genre = p.genre == niveau::Verrou::boss ? PorteConnue::boss : PorteConnue::petite;
         const std::vector<niveau::TuileEnPlace> t = niveau::tuilesEnPlace(p);
+        if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
+        v.push_back(k);
+    }
+    for (const niveau::FissureNiveau& f : niveau::fissures()) {
+        if (f.zone != zone || f.genre == niveau::Fissure::sol) continue;
+        const bool h = f.genre == niveau::Fissure::haut || f.genre == niveau::Fissure::bas;
+        PorteConnue k;
+        k.murs = mursDe(zone, {f.ancre.c, f.ancre.r, h ? niveau::passagePorteH : niveau::passagePorteV});
+        k.genre = PorteConnue::fissure;
+        const std::vector<niveau::FissureEnPlace> t = niveau::fissuresEnPlace(f);
         if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
         v.push_back(k);
     }
@@ -459,10 +516,11 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                              k.murs.x, k.murs.y, (int)k.genre);
             const bool cle = k.genre == PorteConnue::petite ? h->getCle(d, clePetite) > 0
                            : k.genre == PorteConnue::boss   ? h->getCle(d, cleBoss) > 0
+                           : k.genre == PorteConnue::fissure ? h->hasObjet(invBombes) && h->getBombe() > 0
                                                             : false;
             if (cle || k.genre == PorteConnue::salle) {
-                // That door itself: opened with a key, or its room cleared.
-                const int genre = k.genre == PorteConnue::salle ? 4 : 2;
+                // That door itself: opened with a key or a bomb, or its room cleared.
+                const int genre = k.genre == PorteConnue::salle ? 4 : k.genre == PorteConnue::fissure ? 6 : 2;
                 Chemin cd;
                 const std::string nom = butDe(genre, k.a, k.b).nom;
                 if ((!essais.count(nom) || essais[nom] < 4) && cd.planifie(p, butDe(genre, k.a, k.b))) {

@@ -8,8 +8,11 @@
 #include "Ennemi.h"
 #include "Joueur.h"
 #include "Objet.h"
+#include "Pnj.h"
+#include "Boss.h"
 #include "level/Regions.h"
 #include "Monde.h"
+#include "Route.h"
 #include "Sorties.h"
 
 namespace joueur {
@@ -36,7 +39,13 @@ bool attendQue(Manette& m, const std::function<bool()>& f, int max) {
     return false;
 }
 
-int avancement(Pilote& p) { return p.heros()->getAvancement(); }
+// Whether the hero holds all that a row says its deed gives.
+bool tient(Pilote& p, const std::vector<carto::Borne>& gains) {
+    const carto::Etat e = carto::Etat::de(p.heros());
+    for (const carto::Borne& b : gains)
+        if (!e.tient(b)) return false;
+    return true;
+}
 
 // The zones to go through from here to `zone`, by the ways out the rules
 // know (the player knows his world), fewest first; the gates he cannot pass
@@ -104,12 +113,15 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, hx, hy);
         return r.g == salle.g && r.h == salle.h && hx > r.g + 12 && hx + 28 < r.d && hy > r.h + 12 && hy + 36 < r.b;
     };
-    if (!m.ouvreVers(b) || !m.auMieux([&m, &b] { return m.va(b); })) return false;
+    if (!m.ouvreVers(b)) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    if (!m.auMieux([&m, dansSalle] { return m.combat(dansSalle, 20000); })) return false;
+    // The plain fight with every enemy of the room; a master whose Part
+    // asks more of the hero is fought the way its own skill knows.
+    const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000); });
+    if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
     // What falls: a heart container, a key.
     for (int n = 0; n < 6; n++) {
         Objet* o = nullptr;
@@ -149,30 +161,77 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
 
 }  // namespace
 
+// Stands at (x, y) of `zone` and waits for what the arrival starts to end.
+bool arrive(Manette& m, const carto::Etape& e) {
+    if (!rejoins(m, e.zone)) return false;
+    Pilote& p = m.pilote();
+    But b;
+    b.nom = "(" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+    b.vise = {e.x, e.y};
+    const int x = e.x, y = e.y;
+    b.ici = [x, y](int hx, int hy) { return std::abs(hx - x) < 16 && std::abs(hy - y) < 16; };
+    Chemin c;
+    if (!(std::abs(p.heros()->getX() - x) < 16 && std::abs(p.heros()->getY() - y) < 16) && c.planifie(p, b) &&
+        !m.auMieux([&m, &b] { return m.va(b); }))
+        return false;
+    return attendQue(m, [&p, &e] { return tient(p, e.gains); }, 4000);
+}
+
+// Reads the sign of cell (c, r) from below it.
+bool litPanneau(Manette& m, int zone, int c, int r) {
+    if (!rejoins(m, zone)) return false;
+    But b;
+    b.nom = "the sign (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    b.vise = {16 * c, 16 * r + 8};
+    b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+    return m.ouvreVers(b) && m.auMieux([&m, &b] { return m.va(b) && m.lit(nord); });
+}
+
+// A deed of the road's rows, done the way its action says.
+bool faitEtape(Manette& m, const carto::Etape& e) {
+    using A = carto::Action;
+    switch (e.action) {
+        case A::arriver: return arrive(m, e);
+        case A::parler: return rejoins(m, e.zone) && m.auMieux([&m, &e] { return m.parle(e.id, e.x, e.y); });
+        case A::coffre: return ouvreCoffre(m, e.zone, e.x, e.y);
+        case A::lire: return litPanneau(m, e.zone, e.x, e.y);
+        case A::ramasser: return prends(m, e.zone, e.id, e.x, e.y);
+        case A::vaincre: return vaincs(m, e.zone, e.id, e.x, e.y);
+        case A::nettoyer:
+        case A::scene: {
+            if (!rejoins(m, e.zone)) return false;
+            Pilote& p = m.pilote();
+            // Out of the way of the people who walk in the scene.
+            std::vector<Rect> gens;
+            for (Pnj* k = p.jeu()->getListePnjs()->getSuivant(); k; k = k->getSuivant())
+                if (k->getVie() > 0) gens.push_back({k->getX() - 56, k->getY() - 56, k->getW() + 112, k->getH() + 112});
+            auto libre = [gens](int x, int y) {
+                for (const Rect& g : gens)
+                    if (g.touche(x, y, 16, 24)) return false;
+                return true;
+            };
+            if (!libre(p.heros()->getX(), p.heros()->getY())) {
+                But b;
+                b.nom = "out of the people's way";
+                b.ici = libre;
+                if (!m.va(b)) return false;
+            }
+            return attendQue(m, [&p, &e] { return tient(p, e.gains); }, 6000);
+        }
+    }
+    return false;
+}
+
 const std::vector<Pas>& road() {
-    static const std::vector<Pas> pas = {
-        {"the first cave's chest gives the shield", [](Manette& m) { return m.coffre(9, 37); },
-         [](Pilote& p) { return p.heros()->getBouclier() >= 1; }},
-        {"out of the cave, where the guide finds the hero",
-         [](Manette& m) {
-             Pilote& p = m.pilote();
-             return versZone(m, 1) && attendQue(m, [&p] { return avancement(p) >= 1; }, 3000);
-         },
-         [](Pilote& p) { return avancement(p) >= 1; }},
-        {"into the guide's house", [](Manette& m) { return versZone(m, 44); }, nullptr},
-        {"the guide tells of the curse and the graals", [](Manette& m) { return m.parle(47, 152, 96); },
-         [](Pilote& p) { return avancement(p) >= 2; }},
-        {"Bessan Temple's chest gives the sword", [](Manette& m) { return ouvreCoffre(m, 15, 130, 7); },
-         [](Pilote& p) { return p.heros()->getEpee() >= 1; }},
-        {"Bessan Temple's master falls", [](Manette& m) { return vaincs(m, 15, 57, 1416, 280); },
-         [](Pilote& p) { return p.heros()->getCoeur(0) != 0; }},
-        {"Bessan Temple's graal", [](Manette& m) { return prends(m, 15, objGraal, 1432, 96); },
-         [](Pilote& p) { return p.heros()->hasCristal(0); }},
-        {"the guide gives the world map", [](Manette& m) { return rejoins(m, 44) && m.parle(47, 152, 96); },
-         [](Pilote& p) { return avancement(p) >= 3 && p.heros()->hasObjet(invCarte); }},
-        {"a villager speaks of the mine", [](Manette& m) { return rejoins(m, 3) && m.parle(14, 960, 192); },
-         [](Pilote& p) { return avancement(p) >= 4; }},
-    };
+    static const std::vector<Pas> pas = [] {
+        std::vector<Pas> v;
+        for (const carto::Etape& e : carto::route()) {
+            const carto::Etape* r = &e;
+            v.push_back({e.nom, [r](Manette& m) { return faitEtape(m, *r); },
+                         [r](Pilote& p) { return tient(p, r->gains); }});
+        }
+        return v;
+    }();
     return pas;
 }
 

@@ -1,6 +1,8 @@
 #include "Pilote.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
@@ -154,7 +156,9 @@ bool Pilote::copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int
         return false;
     }
     if (pid == 0) {
-        // The copy: no destructor runs, the scratch folder is this game's.
+        // The copy: no destructor runs, the scratch folder is this game's;
+        // it dies with the game it copies.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(tube[0]);
         profondeur++;
         ecritTout(tube[1], f(*this));

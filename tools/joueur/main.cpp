@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,18 @@
 #include "Partie.h"
 
 namespace {
+
+// What the hero holds that may open a waiting step: items, keys, graals.
+std::string inventaire(joueur::Pilote& p) {
+    Joueur* h = p.heros();
+    std::string s;
+    for (int i = 0; i < NB_INVENTAIRE; i++) s += std::to_string(h->hasObjet(i)) + ",";
+    for (int d = 0; d < 14; d++)
+        for (int k = 0; k < 4; k++) s += std::to_string(h->getCle(d, k)) + ",";
+    for (int i = 0; i < 5; i++) s += h->hasCristal(i) ? "1" : "0";
+    s += "," + std::to_string(h->getEpee()) + "," + std::to_string(h->getAvancement());
+    return s;
+}
 
 // Plays a key script back up to frame `jusque` (its end when 0).
 void rejoueScript(joueur::Pilote& p, const std::string& chemin, int jusque) {
@@ -110,31 +123,39 @@ int main(int argc, char** argv) {
     int fait = 0;
     bool bloque = false;
     const std::vector<joueur::Pas>& road = joueur::road();
-    size_t premier = 0;
+    std::set<std::string> dejaFaits;
     if (reprise > 0) {
         // The first steps as the last run played them: their keys again, to the frame the last of them ended.
         std::ifstream f(dehors + "/etapes.txt");
         std::string ligne;
         int fin = 0;
-        while ((int)premier < reprise && std::getline(f, ligne)) {
+        while (fait < reprise && std::getline(f, ligne)) {
             etapes += ligne + "\n";
             fin = std::atoi(ligne.c_str());
-            premier++;
+            const std::string::size_type blanc = ligne.find(' ');
+            if (blanc != std::string::npos) dejaFaits.insert(ligne.substr(blanc + 1));
             fait++;
         }
         rejoueScript(p, dehors + "/touches.txt", fin);
-        std::printf("resumed after step %zu at frame %d\n", premier, p.frame());
+        std::printf("resumed after %d steps at frame %d\n", fait, p.frame());
     }
-    for (size_t n = premier; n < road.size() && (int)n < maxPas; n++) {
+    // A step that cannot be done yet waits: it is tried again after each step done.
+    std::vector<size_t> enAttente;
+    std::string dernierTenu = inventaire(p);
+    std::map<size_t, std::string> raisons;
+    auto tente = [&](size_t n) {
         const joueur::Pas& e = road[n];
         std::string pourquoi;
+        const int debut = p.frame();
         // In a copy of the game: a step that fails leaves this one as it was.
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
+                m.finPas = debut + 60000;
                 const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
                 r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
                 if (!bon) {
-                    std::ofstream(dehors + "/bloque.txt") << q.texteScript();
+                    const char* tmp = std::getenv("TMPDIR");
+                    std::ofstream(std::string(tmp && *tmp ? tmp : "/tmp") + "/joueur-bloque.txt") << q.texteScript();
                     r += " (the copy stopped in zone " + std::to_string(q.jeu()->getZone()) + " at (" +
                          std::to_string(q.heros()->getX()) + ", " + std::to_string(q.heros()->getY()) + "), frame " +
                          std::to_string(q.frame()) + ")";
@@ -142,23 +163,50 @@ int main(int argc, char** argv) {
                 return bon;
             },
             &pourquoi);
+        m.finPas = 1 << 30;
         Joueur* h = p.heros();
         if (!ok) {
-            std::printf("STUCK at step %zu \"%s\": zone %d, frame %d, life %d: %s\n", n + 1, e.nom.c_str(),
-                        p.jeu()->getZone(), p.frame(), h->getVie(), pourquoi.c_str());
-            bloque = true;
-            break;
+            std::printf("  - %-60s waits: %s\n", e.nom.c_str(), pourquoi.c_str());
+            std::fflush(stdout);
+            raisons[n] = pourquoi;
+            return false;
         }
         fait++;
         std::printf("%3zu %-60s zone %2d frame %6d life %2d/%2d progress %d\n", n + 1, e.nom.c_str(),
                     p.jeu()->getZone(), p.frame(), h->getVie(), h->getVieMax(), h->getAvancement());
         std::fflush(stdout);
         etapes += std::to_string(p.frame()) + " " + e.nom + "\n";
+        return true;
+    };
+    for (size_t n = 0; n < road.size() && (int)n < maxPas; n++) {
+        if (dejaFaits.count(road[n].nom)) continue;
+        if (!tente(n)) {
+            enAttente.push_back(n);
+            continue;
+        }
+        // A waiting step is tried again only when the hero holds something new.
+        const std::string tient = inventaire(p);
+        if (tient == dernierTenu) continue;
+        dernierTenu = tient;
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (size_t i = 0; i < enAttente.size(); i++)
+                if (tente(enAttente[i])) {
+                    enAttente.erase(enAttente.begin() + (long)i);
+                    encore = true;
+                    break;
+                }
+        }
+    }
+    for (size_t n : enAttente) {
+        std::printf("STUCK at step %zu \"%s\": %s\n", n + 1, road[n].nom.c_str(), raisons[n].c_str());
+        bloque = true;
     }
     std::ofstream(dehors + "/touches.txt") << "# The whole game through the keys, as the player tools/joueur played it\n"
                                            << "# (replay --start-game 1 --seed " << graine << ").\n"
                                            << p.texteScript();
     std::ofstream(dehors + "/etapes.txt") << etapes;
+    std::ofstream(dehors + "/atteints.txt") << m.releve.liste(p.jeu(), fait, (int)road.size());
     std::printf("%d of %zu steps, %d frames%s\n", fait, road.size(), p.frame(), bloque ? " (stuck)" : "");
     return bloque ? 1 : 0;
 }
