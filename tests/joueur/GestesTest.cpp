@@ -192,6 +192,16 @@ const Cas cas[] = {
          return g.ecarte(e.x / 16, e.y / 16) && g.etoile(e.x / 16, e.y / 16);
      },
      etoileTournee},
+    {"the flippers carry the hero across the water before Quillmere Temple's masters", "Quillmere Temple's masters fall",
+     21, 3992, 648,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "beyond the water";
+         b.ici = [](int, int y) { return y + 8 < 16 * 36; };
+         b.vise = {3992, 552};
+         return g.nage(b);
+     },
+     [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 36; }},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
      [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
     {"a blow at Wenmar Temple's switch orb trades the raised and lowered switch blocks", "Wenmar Temple's masters fall",

@@ -44,6 +44,8 @@ const Groupe* question(int id) {
 }
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
+// Swimming, he walks on as well.
+bool enMarche(int a) { return debout(a) || a == animNage || a == animFlotte; }
 
 }  // namespace
 
@@ -276,7 +278,7 @@ bool Manette::va(const But& b, int max) {
         }
         const bool libre = p.mode() == modeJeu && !j->getText() && !j->getTransition() && !j->getStop();
         const Pos ici{h->getX(), h->getY()};
-        if (!libre || !debout(h->getTypeAnim())) {
+        if (!libre || !enMarche(h->getTypeAnim())) {
             // A transition carries on with the keys held; anything else waits.
             if (!image(j->getTransition() ? tenu : Touches{})) return false;
             continue;
