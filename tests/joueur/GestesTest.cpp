@@ -137,6 +137,11 @@ TEST_P(Geste, IsDoneThroughTheKeysAndReplaysFromItsSlot) {
 const Cas cas[] = {
     {"a bomb blows Heskel Temple's cracked floor", "Heskel Temple's chest gives the gloves", 17, 144, 1040,
      [](Gestes& g) { return g.bombarde(12, 68); }, [](Pilote& p) { return tuile(p, 12, 68) != 1006; }, 1, 0},
+    {"a bomb blows open the rock before a cave of Gavo", "Heskel Temple's chest gives the gloves", 3, 184, 248,
+     [](Gestes& g) { return g.bombarde(10, 13); }, [](Pilote& p) { return tuile(p, 10, 13) != 532; }, 1, 0},
+    {"a floor switch of Heskel Temple stepped on opens its doorway for good", "Heskel Temple's master falls", 17, 2400,
+     1040, [](Gestes& g) { return g.interrupteur(149, 69); },
+     [](Pilote& p) { return tuile(p, 149, 69) == 1005 && p.heros()->getCoffre(2, 12) == 1; }},
     {"the gloves lift the stone that shuts Heskel Temple's way north", "Heskel Temple's master falls", 17, 152, 808,
      [](Gestes& g) {
          if (!g.ecarte(9, 47)) return false;
