@@ -256,6 +256,22 @@ const Cas cas[] = {
     {"the hero finds a wandering villager of Gavo and talks to him", "a villager speaks of better days", 3, 288,
      256, [](Gestes& g) { return g.attendPersonne(13, nullptr); },
      [](Pilote& p) { return p.heros()->getAvancement() >= 5; }},
+    {"the mayor of Gavo paid with money the hero won from the enemies of the land next door",
+     "the mayor of Gavo sells his leave", 3, 40, 400,
+     [](Gestes& g) {
+         joueur::Manette& m = g.manette();
+         joueur::But b;
+         b.nom = "the land west of Gavo";
+         b.versZone = 4;
+         if (!m.va(b) || !g.gagne(10, 3)) return false;
+         b.nom = "Gavo";
+         b.versZone = 3;
+         joueur::But maison;
+         maison.nom = "the mayor's house";
+         maison.versZone = 49;
+         return m.va(b) && m.va(maison) && m.parle(51);
+     },
+     [](Pilote& p) { return p.heros()->getAvancement() == 8; }, 0, 0, 49, [](Joueur* h) { h->setRubis(0); }},
     {"the mine's guard is waited for as he steps out of the way", "the mine's guard lets the hero pass", 3, 1104,
      304,
      [](Gestes& g) {

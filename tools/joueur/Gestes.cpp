@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "Attaques.h"
 #include "Boss.h"
@@ -13,6 +14,7 @@
 #include "Joueur.h"
 #include "Keyboard.h"
 #include "Monde.h"
+#include "Objet.h"
 #include "Pnj.h"
 #include "Projectile.h"
 #include "Solveur.h"
@@ -740,6 +742,75 @@ bool Gestes::chasseRevenants(int autreZone, int allers) {
         if (!m.va(b)) return false;
     }
     return restent() == 0 || echec("the rare ghosts were not all met");
+}
+
+bool Gestes::gagne(int somme, int autreZone, int max) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    Monde* w = p.monde();
+    std::set<const void*> futiles;   // what could not be had, not tried again
+    auto loin = [h](int x, int y) { return std::abs(x - h->getX()) + std::abs(y - h->getY()); };
+    auto dedans = [w](int x, int y) {
+        return x >= w->regionValue(0) && x < w->regionValue(2) && y >= w->regionValue(1) && y < w->regionValue(3);
+    };
+    const int morts = h->getMort();
+    Ennemi* cible = nullptr;
+    for (int f = 0; f < max && h->getRubis() < somme; f++) {
+        if (h->getMort() != morts) return echec("the hero fell while earning money");
+        if (!boss::libre(p)) {
+            if (!m.image({})) return false;
+            continue;
+        }
+        // What lies in his region: money, and hearts when hurt, nearest first.
+        Objet* o = nullptr;
+        for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+            if (k->getVie() != 0 && dedans(k->getX(), k->getY()) && !futiles.count(k) &&
+                ((k->getType() >= objRubis1 && k->getType() <= objRubis20) ||
+                 (k->getType() == objCoeur && h->getVie() < h->getVieMax())) &&
+                (!o || loin(k->getX(), k->getY()) < loin(o->getX(), o->getY())))
+                o = k;
+        if (o) {
+            if (!m.ramasse(o)) futiles.insert(o);
+            continue;
+        }
+        // Then the nearest enemy his sword hurts.
+        for (Ennemi* k : m.cibles())
+            if (!futiles.count(k) && (!cible || loin(k->getX(), k->getY()) < loin(cible->getX(), cible->getY())))
+                cible = k;
+        if (!cible && autreZone > 0) {
+            // All beaten here: out to the next land and back, and they stand again.
+            const int ici = j->getZone();
+            But b;
+            b.nom = "zone " + std::to_string(autreZone);
+            b.versZone = autreZone;
+            if (!m.va(b)) return false;
+            b.nom = "zone " + std::to_string(ici);
+            b.versZone = ici;
+            if (!m.va(b)) return false;
+            futiles.clear();
+            continue;
+        }
+        if (!cible) return echec("nothing more to earn money from in zone " + std::to_string(j->getZone()));
+        // The fight, a few ways each in a copy of the game (a wait first, a wider
+        // berth): the one that costs least life is kept.
+        Ennemi* e = cible;
+        const int debut = p.frame();
+        const int v = p.meilleur(4, [&](Pilote&, int k, std::string&) -> double {
+            if (!m.tient({}, 5 * k)) return -1;
+            for (int i = 0; i < 600; i++) {
+                if (h->getMort() != morts) return -1;
+                if (e->getVie() <= 0) return h->getVie() * 100000.0 - (p.frame() - debut);
+                if (!m.image(boss::libre(p) ? boss::frappe(m, e, 6 + 6 * k) : Touches{})) return -1;
+            }
+            return -1;
+        });
+        if (v < 0) futiles.insert(e);
+        cible = nullptr;
+        f += p.frame() - debut;
+    }
+    if (std::getenv("JOUEUR_TRACE"))
+        std::fprintf(stderr, "earned %d by frame %d, life %d\n", h->getRubis(), p.frame(), h->getVie());
+    return h->getRubis() >= somme || echec("only " + std::to_string(h->getRubis()) + " of " + std::to_string(somme));
 }
 
 bool Gestes::passe(const But& b, int max) {

@@ -47,6 +47,10 @@
 //                             //   forth between his zone and zone z (each arrival
 //                             //   draws where they roam) and beats each one met,
 //                             //   until all three are in the bestiary
+//     g.gagne(n, z)           // money from what falls: strikes the enemies of his
+//                             //   zone, nearest first, and picks up the money they
+//                             //   leave (and hearts when hurt) until he holds n; all
+//                             //   beaten, out to zone z and back brings them back
 //     g.attend(f, max)        // plays on with nothing held until f holds
 //
 // The items: `utilise(slot)` picks a slot of the pause menu (choisit) and
@@ -94,6 +98,7 @@ class Gestes {
     bool passe(const But& b, int max = 3000);
     bool laissePasser(int id, const std::function<bool()>& fini, int max = 3000);
     bool chasseRevenants(int autreZone, int allers = 80);
+    bool gagne(int somme, int autreZone = 0, int max = 20000);
     bool attend(const std::function<bool()>& f, int max);
 
     // Picks the item of menu slot `slot` in the pause menu.
