@@ -62,7 +62,9 @@ class Manette {
     // Beats the enemies of the hero's region that `choisit` picks (every one
     // his weapon hurts when null) with his own life: the sword, or before it
     // what he can lift and throw. False when he falls or time runs out.
-    bool combat(const std::function<bool(Ennemi*)>& choisit = nullptr, int max = 6000);
+    // With `jusquAuBout` it goes on while a master of the fight lives, though
+    // nothing can hurt it for now (it fails when that lasts).
+    bool combat(const std::function<bool(Ennemi*)>& choisit = nullptr, int max = 6000, bool jusquAuBout = false);
     // The enemies of the region, each box widened by a margin: what a walk keeps away from.
     std::vector<Rect> ennemisProches();
     // The living enemies of the region his weapon hurts.

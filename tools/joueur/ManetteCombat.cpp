@@ -166,12 +166,13 @@ double Manette::bilan(const std::function<bool(Ennemi*)>& choisit, int morts) {
     return s;
 }
 
-bool Manette::combat(const std::function<bool(Ennemi*)>& choisit, int max) {
+bool Manette::combat(const std::function<bool(Ennemi*)>& choisit, int max, bool jusquAuBout) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
     const int zone = j->getZone();
     const int morts = h->getMort();
     const int segment = 8, horizon = 40;
+    int sansCible = 0;
     salleCombat[0] = p.monde()->regionValue(0);
     salleCombat[1] = p.monde()->regionValue(1);
     for (int f = 0; f < max;) {
@@ -195,9 +196,23 @@ bool Manette::combat(const std::function<bool(Ennemi*)>& choisit, int max) {
         }
         std::vector<Ennemi*> v = cibles(choisit);
         if (v.empty()) {
-            if (journal) std::fprintf(stderr, "      fight over at frame %d, life %d\n", p.frame(), h->getVie());
-            return attendJeu();
+            // A master may not be hurt yet: the fight goes on while it lives, a while.
+            bool vit = false;
+            for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e && jusquAuBout; e = e->getSuivant())
+                vit = vit || (e->getVie() > 0 && (!choisit || choisit(e)) && e->isBoss());
+            if (!vit) {
+                if (journal) std::fprintf(stderr, "      fight over at frame %d, life %d\n", p.frame(), h->getVie());
+                return attendJeu();
+            }
+            if (++sansCible > 400) {
+                pourquoi = "the master cannot be hurt by the hero's weapon";
+                return false;
+            }
+            if (!image({})) return false;
+            f++;
+            continue;
         }
+        sansCible = 0;
         // A few ways to play the next frames, each tried in a copy of the
         // game and followed by the reflexes a while: the one that leaves the
         // hero best off is played here.

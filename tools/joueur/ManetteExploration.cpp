@@ -21,6 +21,7 @@
 #include "Attaques.h"
 #include "level/Regions.h"
 #include "Chemin.h"
+#include "Gestes.h"
 
 namespace joueur {
 
@@ -394,7 +395,7 @@ namespace {
 // A door of the zone's rows: the wall cells it clears once open, and what opens it.
 struct PorteConnue {
     Rect murs;
-    enum Genre { petite, boss, salle, autre, fissure } genre;
+    enum Genre { petite, boss, salle, autre, fissure, pierre } genre;
     int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
 };
 
@@ -457,7 +458,21 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     const int d = zone - 15;
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
-    const std::vector<PorteConnue> portes = portesDe(zone);
+    std::vector<PorteConnue> portes = portesDe(zone);
+    // What the hero can lift stands in the way like a door he opens himself.
+    {
+        const int gants = h->hasObjet(invGants);
+        for (int c = 0; c < m->getLargeur() / 16; c++)
+            for (int r = 0; r < m->getHauteur() / 16; r++)
+                if (m->murValue(16 * c, 16 * r) != 0 && j->isRamassable(16 * c, 16 * r, gants)) {
+                    PorteConnue k;
+                    k.murs = {16 * c, 16 * r, 16, 16};
+                    k.genre = PorteConnue::pierre;
+                    k.a = c;
+                    k.b = r;
+                    portes.push_back(k);
+                }
+    }
     for (int tour = 0; tour < tours; tour++) {
         if (!attendJeu()) return false;
         if (j->getZone() != zone) {
@@ -514,6 +529,22 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
             if (journal)
                 std::fprintf(stderr, "    the way to %s goes through a door (%d, %d) of kind %d\n", cible.nom.c_str(),
                              k.murs.x, k.murs.y, (int)k.genre);
+            if (k.genre == PorteConnue::pierre) {
+                // Lifted and thrown aside, then on at once: the room reset puts it back.
+                const int c = k.a, r = k.b;
+                const std::string nom = "lift " + std::to_string(c) + " " + std::to_string(r);
+                if (!essais.count(nom) || essais[nom] < 3) {
+                    essais[nom]++;
+                    gestesFaits++;
+                    if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
+                    Chemin ca;
+                    auMieux([this, c, r, &cible] {
+                        Chemin cc;
+                        return Gestes(*this).ecarte(c, r) && (cc.planifie(p, cible) || true);
+                    });
+                    continue;
+                }
+            }
             const bool cle = k.genre == PorteConnue::petite ? h->getCle(d, clePetite) > 0
                            : k.genre == PorteConnue::boss   ? h->getCle(d, cleBoss) > 0
                            : k.genre == PorteConnue::fissure ? h->hasObjet(invBombes) && h->getBombe() > 0

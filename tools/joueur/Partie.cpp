@@ -10,6 +10,7 @@
 #include "Objet.h"
 #include "Pnj.h"
 #include "Boss.h"
+#include "Gestes.h"
 #include "level/Regions.h"
 #include "Monde.h"
 #include "Route.h"
@@ -73,6 +74,35 @@ std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
     return v;
 }
 
+// The cursed form the anger gauge brought (villages turn it away) left as
+// the game lets him: each enemy beaten in it lowers the gauge.
+bool apaise(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    for (int tour = 0; tour < 30 && h->getVrak() && h->hasObjet(invMasque) < 2; tour++) {
+        if (!m.attendJeu()) return false;
+        if (!m.cibles().empty()) {
+            if (!m.auMieux([&m] { return m.combat(nullptr, 3000); })) return false;
+            continue;
+        }
+        // No enemy here: into the next zone with a way out, and back.
+        const sorties::Plage pl = sorties::plage(p.jeu()->getZone());
+        int vers = 0;
+        for (int i = pl.debut; i < pl.fin && !vers; i++) {
+            const sorties::Sortie& s = sorties::table()[i];
+            if (s.cible > 0 && s.cible != p.jeu()->getZone() && s.cible <= 14 && sorties::ouverte(s.porte, ficheDe(h)))
+                vers = s.cible;
+        }
+        if (!vers || !versZone(m, vers)) {
+            m.pourquoi = "the hero cannot leave his cursed form: no enemy to beat near zone " + std::to_string(p.jeu()->getZone());
+            return false;
+        }
+    }
+    return !h->getVrak() || h->hasObjet(invMasque) >= 2;
+}
+
+bool village(int zone) { return zone == 3 || zone == 7 || zone == 13 || (zone >= 46 && zone <= 60) || (zone >= 67 && zone <= 70); }
+
 // Walks from zone to zone until he stands in `zone`.
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
@@ -82,6 +112,7 @@ bool rejoins(Manette& m, int zone) {
             m.pourquoi = "no way known from zone " + std::to_string(p.jeu()->getZone()) + " to zone " + std::to_string(zone);
             return false;
         }
+        if (village(v.front()) && p.heros()->getVrak() && !apaise(m)) return false;
         if (!versZone(m, v.front())) return false;
     }
     return p.jeu()->getZone() == zone;
@@ -98,6 +129,28 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     auto ouvert = [monde, c, r] { return monde->motifValue(16 * c, 16 * r) != 303; };
     if (!m.ouvreVers(b)) return ouvert();
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
+}
+
+// Before a master: the hearts lying in reach of the zone taken until his life is full.
+void soigne(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    for (int n = 0; n < 10 && h->getVie() < h->getVieMax(); n++) {
+        Objet* coeur = nullptr;
+        size_t pres = 1u << 30;
+        for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
+            if (o->getVie() == 0 || o->getType() != objCoeur) continue;
+            But b;
+            const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+            b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
+            Chemin c;
+            if (c.planifie(p, b) && c.pas.size() < pres) {
+                pres = c.pas.size();
+                coeur = o;
+            }
+        }
+        if (!coeur || !m.auMieux([&m, coeur] { return m.ramasse(coeur); })) return;
+    }
 }
 
 // Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
@@ -118,9 +171,10 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
+    soigne(m);
     // The plain fight with every enemy of the room; a master whose Part
     // asks more of the hero is fought the way its own skill knows.
-    const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000); });
+    const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
     if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
     // What falls: a heart container, a key.
     for (int n = 0; n < 6; n++) {
@@ -197,6 +251,8 @@ bool faitEtape(Manette& m, const carto::Etape& e) {
         case A::lire: return litPanneau(m, e.zone, e.x, e.y);
         case A::ramasser: return prends(m, e.zone, e.id, e.x, e.y);
         case A::vaincre: return vaincs(m, e.zone, e.id, e.x, e.y);
+        case A::revenants:
+            return rejoins(m, e.zone) && Gestes(m).chasseRevenants(e.zone == 2 ? 1 : 2);
         case A::nettoyer:
         case A::scene: {
             if (!rejoins(m, e.zone)) return false;

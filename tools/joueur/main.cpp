@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     int maxPas = 1 << 30;
     std::string rejoue;
     int jusque = 0, vise[2] = {-1, -1};
-    int reprise = 0;   // the steps of OUT_DIR's script kept as they are
+    int reprise = 0;       // the steps of OUT_DIR's script kept as they are
+    bool marche = false;   // --walk: then walk the path found
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") graine = (unsigned)std::strtoul(argv[i + 1], nullptr, 10);
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
         else if (a == "--replay") rejoue = argv[i + 1];
         else if (a == "--until") jusque = std::atoi(argv[i + 1]);
         else if (a == "--resume") reprise = std::atoi(argv[i + 1]);
+        else if (a == "--walk") {
+            marche = true;
+            i--;
+        }
         else if (a == "--path" && i + 2 < argc) {
             vise[0] = std::atoi(argv[i + 1]);
             vise[1] = std::atoi(argv[i + 2]);
@@ -114,6 +119,12 @@ int main(int argc, char** argv) {
                 }
             (void)last;
             std::printf("\n");
+            if (marche) {
+                joueur::Manette m(p);
+                m.trace = true;
+                const bool ok = m.va(b, 800);
+                std::printf("walked: %s (%s)\n", ok ? "there" : "not there", m.pourquoi.c_str());
+            }
         }
         return 0;
     }
@@ -150,7 +161,7 @@ int main(int argc, char** argv) {
         // In a copy of the game: a step that fails leaves this one as it was.
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
-                m.finPas = debut + 60000;
+                m.finPas = debut + 40000;
                 const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
                 r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
                 if (!bon) {
