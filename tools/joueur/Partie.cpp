@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "Jeu.h"
 #include "Ennemi.h"
@@ -10,6 +12,7 @@
 #include "Objet.h"
 #include "Pnj.h"
 #include "Boss.h"
+#include "Dehors.h"
 #include "Gestes.h"
 #include "level/Regions.h"
 #include "Monde.h"
@@ -26,7 +29,7 @@ bool versZone(Manette& m, int zone) {
     b.versZone = zone;
     b.nom = "zone " + std::to_string(zone);
     Chemin c;
-    if (!c.planifie(m.pilote(), b) && !m.ouvreVers(b)) return false;
+    if (!c.planifie(m.pilote(), b) && !ouvreDehors(m, b) && !m.ouvreVers(b)) return false;
     return m.auMieux([&m, &b] { return m.va(b); });
 }
 
@@ -50,8 +53,8 @@ bool tient(Pilote& p, const std::vector<carto::Borne>& gains) {
 
 // The zones to go through from here to `zone`, by the ways out the rules
 // know (the player knows his world), fewest first; the gates he cannot pass
-// yet are left out.
-std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
+// yet are left out, and so are the ways `fermes` holds (from, to).
+std::vector<int> zonesVers(Pilote& p, int depuis, int zone, const std::set<std::pair<int, int>>& fermes = {}) {
     const sorties::Fiche f = ficheDe(p.heros());
     std::map<int, int> avant;
     std::deque<int> file{depuis};
@@ -63,7 +66,9 @@ std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
         const sorties::Plage pl = sorties::plage(z);
         for (int i = pl.debut; i < pl.fin; i++) {
             const sorties::Sortie& s = sorties::table()[i];
-            if (s.cible <= 0 || s.cible == z || avant.count(s.cible) || !sorties::ouverte(s.porte, f)) continue;
+            if (s.cible <= 0 || s.cible == z || avant.count(s.cible) || !sorties::ouverte(s.porte, f) ||
+                fermes.count({z, s.cible}))
+                continue;
             avant[s.cible] = z;
             file.push_back(s.cible);
         }
@@ -103,17 +108,27 @@ bool apaise(Manette& m) {
 
 bool village(int zone) { return zone == 3 || zone == 7 || zone == 13 || (zone >= 46 && zone <= 60) || (zone >= 67 && zone <= 70); }
 
-// Walks from zone to zone until he stands in `zone`.
+// Walks from zone to zone until he stands in `zone`. A way out the rules
+// know but the land does not let him reach (a shore walled off, a cliff) is
+// left, and another way is looked for.
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
+    std::set<std::pair<int, int>> fermes;
+    std::string raison;
     for (int n = 0; n < 30 && p.jeu()->getZone() != zone; n++) {
-        const std::vector<int> v = zonesVers(p, p.jeu()->getZone(), zone);
+        const int ici = p.jeu()->getZone();
+        const std::vector<int> v = zonesVers(p, ici, zone, fermes);
         if (v.empty()) {
-            m.pourquoi = "no way known from zone " + std::to_string(p.jeu()->getZone()) + " to zone " + std::to_string(zone);
+            m.pourquoi = "no way known from zone " + std::to_string(ici) + " to zone " + std::to_string(zone);
+            if (!raison.empty()) m.pourquoi += " (" + raison + ")";
             return false;
         }
         if (village(v.front()) && p.heros()->getVrak() && !apaise(m)) return false;
-        if (!versZone(m, v.front())) return false;
+        if (!versZone(m, v.front())) {
+            if (p.jeu()->getZone() != ici) continue;   // led elsewhere: planned again from there
+            raison = m.pourquoi;
+            fermes.insert({ici, v.front()});
+        }
     }
     return p.jeu()->getZone() == zone;
 }
