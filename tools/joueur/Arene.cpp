@@ -1,5 +1,6 @@
 #include "Arene.h"
 
+#include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Route.h"
@@ -65,15 +66,7 @@ void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
         j->setCle(a.zone - 15, cleCarte, 1);
         j->setCle(a.zone - 15, cleBoussole, 1);
     }
-    // Full, with no refill pending: each heart given above refills the hero
-    // over the next ticks, which would heal him through the fight.
-    j->setVie(j->getVieMax());
-    j->setBoostVie(-j->getBoostVie());
-    j->setBoostMagie(-j->getBoostMagie());
-    j->setBoostRubis(-j->getBoostRubis());
-    j->setFleche(j->getFlecheMax());
-    j->setBombe(j->getBombeMax());
-    j->setMagie(j->getMagieMax());
+    remplit(j);
     jeu->setZone(a.zone);
     j->setX(a.x);
     j->setY(a.y);
