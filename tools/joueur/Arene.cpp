@@ -52,6 +52,18 @@ int etapeDe(int ennId) {
     return -1;
 }
 
+void plein(Joueur* j) {
+    // No refill pending: each heart given refills the hero over the next
+    // ticks, which would heal him through a fight.
+    j->setVie(j->getVieMax());
+    j->setBoostVie(-j->getBoostVie());
+    j->setBoostMagie(-j->getBoostMagie());
+    j->setBoostRubis(-j->getBoostRubis());
+    j->setFleche(j->getFlecheMax());
+    j->setBombe(j->getBombeMax());
+    j->setMagie(j->getMagieMax());
+}
+
 void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
     const std::vector<carto::Etape>& r = carto::route();
     const int fin = etapeDe(a.ennId);
@@ -63,15 +75,7 @@ void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
         j->setCle(a.zone - 15, cleCarte, 1);
         j->setCle(a.zone - 15, cleBoussole, 1);
     }
-    // Full, with no refill pending: each heart given above refills the hero
-    // over the next ticks, which would heal him through the fight.
-    j->setVie(j->getVieMax());
-    j->setBoostVie(-j->getBoostVie());
-    j->setBoostMagie(-j->getBoostMagie());
-    j->setBoostRubis(-j->getBoostRubis());
-    j->setFleche(j->getFlecheMax());
-    j->setBombe(j->getBombeMax());
-    j->setMagie(j->getMagieMax());
+    plein(j);
     jeu->setZone(a.zone);
     j->setX(a.x);
     j->setY(a.y);
