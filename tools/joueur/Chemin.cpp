@@ -13,6 +13,7 @@
 #include "Pnj.h"
 #include "Sorties.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
 
 namespace joueur {
 
@@ -25,11 +26,26 @@ struct Region {
     int g, h, d, b;
 };
 
+// Whether the master of a boss room is beaten, as the room's row reads it.
+bool maitreBattu(Joueur* h, const niveau::SalleBoss& s) {
+    using F = niveau::Fait;
+    switch (s.fait) {
+        case F::cristal: return h->hasCristal(s.n);
+        case F::bombes: return h->hasObjet(invBombes) > 0;
+        case F::grappin: return h->hasObjet(invGrappin) > 0;
+        case F::arcDore: return h->hasObjet(invArc) == 5;
+        case F::avancement: return h->getAvancement() == s.n;
+        case F::drapeau: return h->getCoffre(niveau::ligneDonjon(s.zone), s.n) != 0;
+    }
+    return false;
+}
+
 // What the player sees of the zone when he plans: copied once a plan.
 struct Vue {
     int zone = 0, largeur = 0, hauteur = 0, q8x = 0, q8y = 0;
     std::vector<signed char> murs;   // per 8 x 8 cell, [qx * q8y + qy]
     std::vector<Rect> bloque;        // people and crates
+    std::vector<Rect> caisses;       // the crates alone
     const std::vector<Rect>* fixes = nullptr;   // more walls the goal names
     sorties::Fiche fiche;
     bool dehors = true;
@@ -140,9 +156,21 @@ Vue regarde(Pilote& p, bool avecBloque) {
             v.bloque.push_back({e->getX() + z->x, e->getY() + z->y, z->w, z->h});
         }
         for (Caisse* c = j->getListeCaisses()->getSuivant(); c; c = c->getSuivant())
-            if (c->getVie() != 0) v.bloque.push_back({c->getX(), c->getY(), 16, 16});
+            if (c->getVie() != 0) {
+                v.bloque.push_back({c->getX(), c->getY(), 16, 16});
+                v.caisses.push_back({c->getX(), c->getY(), 16, 16});
+            }
     }
     v.fiche = ficheDe(h);
+    // A beaten master's room opens its shut door again as the hero walks in
+    // (all but the last tower's): the doorway is seen open.
+    const niveau::SalleBoss* s = niveau::salleBoss(v.zone);
+    if (s && v.zone != 28 && s->rouvre.type == 0 && maitreBattu(h, *s) && m->motifValue(s->porte.x, s->porte.y) == s->fermee) {
+        const int bord = v.zone <= 21 ? 3 : 4;
+        for (int qx = 2 * s->rouvre.c + 1; qx <= 2 * s->rouvre.c + 2; qx++)
+            for (int qy = 2 * s->rouvre.r - bord; qy <= 2 * s->rouvre.r + 3; qy++)
+                if (qx < v.q8x && qy >= 0 && qy < v.q8y) v.murs[(size_t)qx * v.q8y + qy] = murLibre;
+    }
     return v;
 }
 
@@ -162,6 +190,49 @@ bool bordDeSalle(const Vue& v, const Region& r, int x, int y, Pos& q, int& flech
         return false;
     }
     return g >= 0 && h >= 0 && g + 320 <= v.largeur && h + 240 <= v.hauteur;
+}
+
+// The game's corner slide: a step the hero's body cannot take, while he
+// faces that way, moves him 2 pixels aside (untested) when four probes round
+// the step's box are free. The rows follow the game's step rule: per side
+// (north, south, west, east) two slides, each probe (a + ka * 16, b + kb * 16)
+// of the box, then the move.
+struct Glisse {
+    int sondes[4][4];
+    int dx, dy;
+};
+const Glisse glisses[4][2] = {
+    {{{{-2, 0, 0, 0}, {-2, 0, -1, 1}, {0, 0, 0, 0}, {7, 0, 0, 0}}, -2, 0},
+     {{{8, 0, 0, 0}, {-1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, -1, 1}}, 2, 0}},
+    {{{{-2, 0, 0, 0}, {-2, 0, -1, 1}, {0, 0, -1, 1}, {7, 0, -1, 1}}, -2, 0},
+     {{{8, 0, -1, 1}, {-1, 1, -1, 1}, {1, 1, 0, 0}, {1, 1, -1, 1}}, 2, 0}},
+    {{{{0, 0, -2, 0}, {-1, 1, -2, 0}, {0, 0, 0, 0}, {0, 0, 7, 0}}, 0, -2},
+     {{{0, 0, 8, 0}, {0, 0, -1, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2}},
+    {{{{0, 0, -2, 0}, {-1, 1, -2, 0}, {-1, 1, 0, 0}, {-1, 1, 7, 0}}, 0, -2},
+     {{{-1, 1, 8, 0}, {-1, 1, -1, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}}, 0, 2}},
+};
+
+// Where the slide of a refused step to (x, y) going `sens` sets a hero
+// standing at (hx, hy); false when no probe row is free.
+bool glisse(const Vue& v, const Region& r, int hx, int hy, int x, int y, int sens, Pos& q) {
+    auto marchable = [&](int px, int py) {
+        if (px < r.g || px >= r.d || py < r.h || py >= r.b) return false;
+        const int m = v.mur(px, py);
+        if (m != murLibre && m != murGlace && m != murEau && m != murVide) return false;
+        for (const Rect& c : v.caisses)
+            if (c.touche(px, py, 1, 1)) return false;
+        return true;
+    };
+    q = {hx, hy};
+    const int bx = x, by = y + 8;
+    for (const Glisse& g : glisses[sens]) {
+        bool libre = true;
+        for (const auto& s : g.sondes) libre = libre && marchable(bx + s[0] + s[1] * 16, by + s[2] + s[3] * 16);
+        if (!libre) continue;
+        q.x += g.dx;
+        q.y += g.dy;
+    }
+    return q != Pos{hx, hy};
 }
 
 struct Noeud {
@@ -231,6 +302,7 @@ int issue(Pilote& p, int x, int y, int& ax, int& ay) {
 
 bool Chemin::planifie(Pilote& p, const But& b) {
     pas.clear();
+    tenir.clear();
     sortie = 0;
     explores = 0;
     Vue v = regarde(p, true);
@@ -244,6 +316,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && (x >> 1) < nx && (y >> 1) < ny; };
     if (!dedans(depart.x, depart.y)) return false;
     static std::vector<int> couts, parents, marques;
+    static std::vector<signed char> glisses;
     static std::vector<Region> regions;
     static int marque = 0;
     const size_t n = (size_t)nx * ny;
@@ -252,6 +325,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
         parents.assign(n, -1);
         marques.assign(n, 0);
         regions.assign(n, Region{});
+        glisses.assign(n, -1);
     }
     marque++;
     auto pos = [&](int i) { return Pos{(i / ny) * 2 + (depart.x & 1), (i % ny) * 2 + (depart.y & 1)}; };
@@ -264,6 +338,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     marques[i0] = marque;
     couts[i0] = 0;
     parents[i0] = -1;
+    glisses[i0] = -1;
     regions[i0] = {m->regionValue(0), m->regionValue(1), m->regionValue(2), m->regionValue(3)};
     file.push({heur(depart.x, depart.y), i0});
     int fin = -1;
@@ -280,12 +355,24 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             break;
         }
         const Region r = regions[a.indice];
+        // Set down where his body meets a wall (a scroll's landing): he gets
+        // out only by the game's corner slides.
+        const bool coince = !prix(v, r, q.x, q.y, b.eau, b.portes);
         for (int k = 0; k < 4; k++) {
             int x = q.x + dx[k], y = q.y + dy[k];
             // The step keeps inside the region, as the game tests it.
             const bool ok = dx[k] ? x > r.g && x + 16 < r.d : y > r.h && y + 16 < r.b;
             if (!ok || !dedans(x, y)) continue;
             int w = prix(v, r, x, y, b.eau, b.portes);
+            bool glisse = false;
+            if (!w && coince) {
+                Pos g{};
+                if (!joueur::glisse(v, r, q.x, q.y, x, y, k, g) || !dedans(g.x, g.y)) continue;
+                x = g.x;
+                y = g.y;
+                w = 1;
+                glisse = true;
+            }
             if (!w) continue;
             for (const Rect& e : b.evite)
                 if (e.touche(x, y + 8, 16, 16)) w += 40;
@@ -307,11 +394,13 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             if (s > 0 && s != v.zone) {
                 // A way out: the end of the search when it is the one asked for.
                 if (s != b.versZone) continue;
+                if (std::find(b.pochesEvitees.begin(), b.pochesEvitees.end(), Pos{ax, ay}) != b.pochesEvitees.end()) continue;
                 const int i = indice(x, y);
                 if (marques[i] == marque && couts[i] <= c + w) continue;
                 marques[i] = marque;
                 couts[i] = c + w;
                 parents[i] = a.indice;
+                glisses[i] = glisse ? (signed char)k : -1;
                 regions[i] = r;
                 fin = i;
                 sortie = s;
@@ -330,6 +419,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
                 marques[ie] = marque;
                 couts[ie] = c + w;
                 parents[ie] = a.indice;
+                glisses[ie] = glisse ? (signed char)k : -1;
                 regions[ie] = r;
                 if (!dedans(apres.x, apres.y) || ((apres.x ^ depart.x) & 1) || ((apres.y ^ depart.y) & 1)) continue;
                 rn = regionDe(v, apres.x, apres.y);
@@ -338,6 +428,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
                 marques[ia] = marque;
                 couts[ia] = c + w + 1;
                 parents[ia] = ie;
+                glisses[ia] = -1;
                 regions[ia] = rn;
                 file.push({c + w + 1 + heur(apres.x, apres.y), ia});
                 continue;
@@ -347,14 +438,19 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             marques[i] = marque;
             couts[i] = c + w;
             parents[i] = a.indice;
+            glisses[i] = glisse ? (signed char)k : -1;
             regions[i] = rn;
             file.push({c + w + heur(suite.x, suite.y), i});
         }
         if (fin >= 0) break;
     }
     if (fin < 0) return false;
-    for (int i = fin; i >= 0; i = parents[i]) pas.push_back(pos(i));
+    for (int i = fin; i >= 0; i = parents[i]) {
+        pas.push_back(pos(i));
+        tenir.push_back(glisses[i]);
+    }
     std::reverse(pas.begin(), pas.end());
+    std::reverse(tenir.begin(), tenir.end());
     return true;
 }
 

@@ -39,6 +39,7 @@ struct But {
     bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
     std::vector<Rect> murs;              // more that the hero's body may not touch (a blade that stands still)
     std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost
+    std::vector<Pos> pochesEvitees;      // ways out to versZone setting him down at one of these are not taken
     std::string nom;
 };
 
@@ -47,6 +48,9 @@ class Chemin {
     // From the hero's place; false when no way is found.
     bool planifie(Pilote& p, const But& b);
     std::vector<Pos> pas;       // pas[0] is where the hero stood
+    // The arrow (a Direction) that reaches pas[i] by a corner slide, or -1
+    // for a plain step toward it.
+    std::vector<int> tenir;
     int sortie = 0;             // the zone the last step leads into, 0 for none
     int explores = 0;           // positions looked at
 };

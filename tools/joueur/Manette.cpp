@@ -336,7 +336,7 @@ bool Manette::va(const But& b, int max) {
             dx = a.x - c.pas[k - 1].x;
             dy = a.y - c.pas[k - 1].y;
         }
-        tenu = {fleche(versDirection(dx, dy))};
+        tenu = {fleche(c.tenir[k + 1] >= 0 ? (Direction)c.tenir[k + 1] : versDirection(dx, dy))};
         // A blade sweeping the column ahead: wait for it to pass.
         // A blade that never leaves the way (it sweeps a short stretch) is braved after a while.
         if (std::abs(s.x - a.x) + std::abs(s.y - a.y) <= 2 && lameMenace(p, s.x, s.y, lamesFixes) &&

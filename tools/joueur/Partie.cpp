@@ -1,5 +1,6 @@
 #include "Partie.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -20,10 +21,17 @@ namespace joueur {
 
 namespace {
 
+// The places of another zone found to be pockets: the ways out of zone
+// `first` that set the hero down at one of them lead nowhere but back into
+// `first` (keyed by the two zones).
+std::map<std::pair<int, int>, std::vector<Pos>> poches;
+
 // Walks out of the zone toward `zone`.
 bool versZone(Manette& m, int zone) {
     But b;
     b.versZone = zone;
+    const auto poche = poches.find({m.pilote().jeu()->getZone(), zone});
+    if (poche != poches.end()) b.pochesEvitees = poche->second;
     b.nom = "zone " + std::to_string(zone);
     Chemin c;
     if (!c.planifie(m.pilote(), b) && !m.ouvreVers(b)) return false;
@@ -103,20 +111,62 @@ bool apaise(Manette& m) {
 
 bool village(int zone) { return zone == 3 || zone == 7 || zone == 13 || (zone >= 46 && zone <= 60) || (zone >= 67 && zone <= 70); }
 
-// Walks from zone to zone until he stands in `zone`.
+// The places of the live zone where the ways out of zone `depuis` set the
+// hero down and that he can walk to from where he stands.
+std::vector<Pos> pocheDe(Pilote& p, int depuis) {
+    const int ici = p.jeu()->getZone();
+    Joueur* h = p.heros();
+    std::vector<Pos> v;
+    const sorties::Plage pl = sorties::plage(depuis);
+    for (int i = pl.debut; i < pl.fin; i++) {
+        const sorties::Sortie& s = sorties::table()[i];
+        if (s.cible != ici || s.genre == sorties::Genre::bord || (s.options & sorties::relatif)) continue;
+        const int x = s.a, y = s.b;
+        But b;
+        b.vise = {x, y};
+        b.ici = [x, y](int hx, int hy) { return std::abs(hx - x) <= 2 && std::abs(hy - y) <= 2; };
+        Chemin c;
+        if ((std::abs(h->getX() - x) <= 2 && std::abs(h->getY() - y) <= 2) || c.planifie(p, b)) v.push_back({x, y});
+    }
+    return v;
+}
+
+}  // namespace
+
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
+    int precedente = 0;   // the zone he came from on the way
     for (int n = 0; n < 30 && p.jeu()->getZone() != zone; n++) {
-        const std::vector<int> v = zonesVers(p, p.jeu()->getZone(), zone);
+        const int ici = p.jeu()->getZone();
+        const std::vector<int> v = zonesVers(p, ici, zone);
         if (v.empty()) {
-            m.pourquoi = "no way known from zone " + std::to_string(p.jeu()->getZone()) + " to zone " + std::to_string(zone);
+            m.pourquoi = "no way known from zone " + std::to_string(ici) + " to zone " + std::to_string(zone);
             return false;
         }
         if (village(v.front()) && p.heros()->getVrak() && !apaise(m)) return false;
-        if (!versZone(m, v.front())) return false;
+        if (!versZone(m, v.front())) {
+            // Set down in a pocket that leads only back where he came from (a
+            // temple's courtyard): its places are left out of the ways from
+            // that zone, and back he goes to take another.
+            if (!precedente || poches.count({precedente, ici})) return false;
+            const std::vector<Pos> poche = pocheDe(p, precedente);
+            if (poche.empty()) return false;
+            poches[{precedente, ici}] = poche;
+            if (m.journal)
+                std::fprintf(stderr, "      zone %d: %zu places reached from zone %d lead nowhere; back\n", ici,
+                             poche.size(), precedente);
+            const int retour = precedente;
+            if (!versZone(m, retour)) return false;
+            m.pourquoi.clear();
+            precedente = ici;
+            continue;
+        }
+        precedente = ici;
     }
     return p.jeu()->getZone() == zone;
 }
+
+namespace {
 
 // Opens the chest of cell (c, r) in `zone`, opening the way there first.
 bool ouvreCoffre(Manette& m, int zone, int c, int r) {

@@ -21,6 +21,9 @@ struct Pas {
 
 const std::vector<Pas>& road();
 
+// Walks from zone to zone, by the ways out the rules know, until he stands in `zone`.
+bool rejoins(Manette& m, int zone);
+
 }  // namespace joueur
 
 #endif
