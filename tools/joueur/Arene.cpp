@@ -3,6 +3,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Route.h"
+#include "level/SallesBoss.h"
 
 namespace joueur {
 
@@ -29,7 +30,8 @@ const std::vector<Arene>& arenes() {
         sousLaPorte(63, 18, 4304, 240, "the Haunted Mansion"),
         sousLaPorte(71, 23, 3344, 480, "Teyl Temple"),
         sousLaPorte(43, 24, 784, 240, "Ossith Temple"),
-        sousLaPorte(73, 25, 784, 1200, "Wenmar Temple"),
+        // Wenmar's masters wait in the arena beyond the teleporter of the room above the entrance.
+        {73, 25, niveau::teleporteurVersArene.x - 8, niveau::teleporteurVersArene.y + 24, nord, "Wenmar Temple"},
         sousLaPorte(76, 27, 464, 720, "the Secret Temple"),
         sousLaPorte(75, 26, 4944, 480, "Yorrun Temple"),
         sousLaPorte(31, 28, 784, 1920, "the Destiny Tower's guardian"),
