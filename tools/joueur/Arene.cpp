@@ -1,5 +1,6 @@
 #include "Arene.h"
 
+#include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Route.h"
@@ -54,18 +55,6 @@ int etapeDe(int ennId) {
     return -1;
 }
 
-void plein(Joueur* j) {
-    // No refill pending: each heart given refills the hero over the next
-    // ticks, which would heal him through a fight.
-    j->setVie(j->getVieMax());
-    j->setBoostVie(-j->getBoostVie());
-    j->setBoostMagie(-j->getBoostMagie());
-    j->setBoostRubis(-j->getBoostRubis());
-    j->setFleche(j->getFlecheMax());
-    j->setBombe(j->getBombeMax());
-    j->setMagie(j->getMagieMax());
-}
-
 void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
     const std::vector<carto::Etape>& r = carto::route();
     const int fin = etapeDe(a.ennId);
@@ -77,7 +66,7 @@ void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
         j->setCle(a.zone - 15, cleCarte, 1);
         j->setCle(a.zone - 15, cleBoussole, 1);
     }
-    plein(j);
+    remplit(j);
     jeu->setZone(a.zone);
     j->setX(a.x);
     j->setY(a.y);

@@ -27,8 +27,6 @@ const std::vector<Arene>& arenes();
 const Arene* areneDe(int ennId);
 // The index in the road of the row that beats boss `ennId`; -1 when none.
 int etapeDe(int ennId);
-// Full life, quivers and magic, with no refill pending.
-void plein(Joueur* j);
 // Gives the hero of a new game what the road gives him before that row,
 // and puts him at the arena.
 void equipe(Jeu* jeu, Joueur* j, const Arene& a);
