@@ -8,14 +8,19 @@ namespace joueur {
 
 const std::vector<Depart>& departs() {
     // Each at the cell a way in lands him on: the step's own zone, or the
-    // zone the step before leaves him in, so that the leg walks there.
+    // zone the step before leaves him in, so that the leg walks there; past a
+    // master, in the master's room.
     static const std::vector<Depart> v = {
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
+        {43, 21, 3992, 400, nord},    // Quillmere Temple's masters' room, they beaten
         {44, 22, 1912, 1400, nord},   // Ilvara Temple, from the plain
+        {46, 22, 1432, 400, nord},    // Ilvara Temple's master's room, it beaten
         {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
         {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
+        {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
         {54, 23, 152, 1160, nord},    // Teyl Temple, from its land
+        {56, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
         {57, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
     };
     return v;
