@@ -19,6 +19,9 @@ struct Depart {
     int zone;
     int x, y;
     Direction d;
+    // Before a master's door: the dungeon's big key, map and compass held,
+    // as its chests would have given them.
+    bool cles = false;
 };
 
 const std::vector<Depart>& departs();
