@@ -108,6 +108,7 @@ const Combat combats[] = {
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple
     {43},           // Ossith Temple
+    {73},           // Wenmar Temple's twins, each hurt by the other's balls sent back
     {76},           // the Secret Temple
 };
 

@@ -1,8 +1,10 @@
 #include "Arene.h"
 
+#include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Route.h"
+#include "level/SallesBoss.h"
 
 namespace joueur {
 
@@ -29,7 +31,8 @@ const std::vector<Arene>& arenes() {
         sousLaPorte(63, 18, 4304, 240, "the Haunted Mansion"),
         sousLaPorte(71, 23, 3344, 480, "Teyl Temple"),
         sousLaPorte(43, 24, 784, 240, "Ossith Temple"),
-        sousLaPorte(73, 25, 784, 1200, "Wenmar Temple"),
+        // Wenmar's masters wait in the arena beyond the teleporter of the room above the entrance.
+        {73, 25, niveau::teleporteurVersArene.x - 8, niveau::teleporteurVersArene.y + 24, nord, "Wenmar Temple"},
         sousLaPorte(76, 27, 464, 720, "the Secret Temple"),
         sousLaPorte(75, 26, 4944, 480, "Yorrun Temple"),
         sousLaPorte(31, 28, 784, 1920, "the Destiny Tower's guardian"),
@@ -63,15 +66,7 @@ void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
         j->setCle(a.zone - 15, cleCarte, 1);
         j->setCle(a.zone - 15, cleBoussole, 1);
     }
-    // Full, with no refill pending: each heart given above refills the hero
-    // over the next ticks, which would heal him through the fight.
-    j->setVie(j->getVieMax());
-    j->setBoostVie(-j->getBoostVie());
-    j->setBoostMagie(-j->getBoostMagie());
-    j->setBoostRubis(-j->getBoostRubis());
-    j->setFleche(j->getFlecheMax());
-    j->setBombe(j->getBombeMax());
-    j->setMagie(j->getMagieMax());
+    remplit(j);
     jeu->setZone(a.zone);
     j->setX(a.x);
     j->setY(a.y);

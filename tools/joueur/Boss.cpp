@@ -22,6 +22,7 @@ bool vaincBoss(Manette& m, int ennId) {
     switch (ennId) {
         case 50: return boss::vaincFinal(m);
         case 31: return boss::vaincGardien(m);
+        case 73: return boss::vaincJumeaux(m);
         case 75: return boss::vaincVrak(m);
         case 45: return boss::vaincCarapace(m);
         case 66: return boss::vaincQuillmere(m);
@@ -349,11 +350,13 @@ bool lutte(Manette& m, const Plan& plan) {
 bool entre(Manette& m, int ennId) {
     Pilote& p = m.pilote();
     const int zone = p.jeu()->getZone();
-    if (ennId == 50) {
-        // The teleporter, a few steps away: walked onto straight (its tile
-        // under the hero's middle), then the iris carries him to the villain.
-        const int tx = niveau::teleporteurTour.x, ty = niveau::teleporteurTour.y - 8;
-        for (int f = 0; f < 400 && !vivant(p, 50); f++) {
+    // The villain and Wenmar's masters wait beyond a teleporter, a few steps
+    // away: walked onto straight (its tile under the hero's middle), then the
+    // iris carries him to them.
+    const niveau::Point* tele = ennId == 50 ? &niveau::teleporteurTour : ennId == 73 ? &niveau::teleporteurVersArene : nullptr;
+    if (tele) {
+        const int tx = tele->x, ty = tele->y - 8;
+        for (int f = 0; f < 400 && !vivant(p, ennId); f++) {
             Joueur* h = p.heros();
             Touches t;
             if (libre(p)) {
@@ -362,8 +365,8 @@ bool entre(Manette& m, int ennId) {
             }
             if (!m.image(t)) return false;
         }
-        if (!m.attendJeu() || !vivant(p, 50)) {
-            m.pourquoi = "the teleporter did not lead to the villain";
+        if (!m.attendJeu() || !vivant(p, ennId)) {
+            m.pourquoi = "the teleporter did not lead to boss " + std::to_string(ennId);
             return false;
         }
         return true;

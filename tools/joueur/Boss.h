@@ -123,6 +123,7 @@ double vie(Pilote& p, int mortsAvant);
 // The families of bosses.
 bool vaincFinal(Manette& m);        // 50, the villain
 bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
+bool vaincJumeaux(Manette& m);      // 73 and 74, each hurt by the other's shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first

@@ -1,14 +1,19 @@
 // The Destiny Tower's guardian: only its own balls sent back with the sword
 // hurt it. After each such hit it casts a bouncing spell that turns the hero
 // into a rabbit and as many pillars of fire as it was hit times; those are
-// kept away from, and the next ball waited for.
+// kept away from, and the next ball waited for. Wenmar's twins, each hurt by
+// the other's balls sent back.
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "Boss.h"
+#include "Gestes.h"
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Projectile.h"
 #include "Snipe.h"
 
 namespace joueur {
@@ -21,8 +26,16 @@ const int gardien = 31;
 const int balle = 5;      // the one shot of its that the sword sends back
 const int colonne6 = 6;   // a pillar of fire, below it
 const int sort = 7;       // the bouncing spell
+const int jumeau = 73, jumelle = 74;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
+
+// Whether a ball of the fire or ice rod is still flying.
+bool sortEnVol(Jeu* j) {
+    for (Projectile* q = j->getListeProjectiles()->getSuivant(); q; q = q->getSuivant())
+        if (q->getVie() != 0 && (q->getType() == projMagieFeu || q->getType() == projMagieGlace)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -72,6 +85,94 @@ bool vaincGardien(Manette& m) {
     const std::function<double()> base = r.bilan;
     r.bilan = [base, h] { return base() - (h->isLapin() ? 3000 : 0); };
     return lutte(m, r) && prendRecompense(m);
+}
+
+// Wenmar's twins: the first is hurt only by ice, the second only by fire.
+// The ice rod weakens the first until the second comes down beside it; from
+// then on each one's balls, sent back straight up from below the two, fly on
+// slantwise into the other. The one left standing is finished with its rod.
+bool vaincJumeaux(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    Ennemi* e = affronte(m, jumeau, slotGlace);
+    if (!e) return false;
+    Ennemi* f = e->getSuivant();
+    if (!f || f->getEnnId() != jumelle) {
+        m.pourquoi = "the second twin is not there";
+        return false;
+    }
+    const int morts = h->getMort();
+    // Below the middle of a twin's body, facing up, its balls sent back and
+    // the rod in hand fired up at it.
+    auto dessous = [&m, &p, h](Ennemi* t) -> Touches {
+        if (!debout(h->getTypeAnim())) return {};
+        if (!tirsVers(p).empty()) return renvoie(m, 16);
+        const int x = h->getX(), y = h->getY();
+        const Rect b = vulnerable(t).front();
+        const int cx = b.x + b.w / 2 - 8, cy = 164;
+        if (std::abs(x - cx) > 1) return {x < cx ? SDLK_RIGHT : SDLK_LEFT};
+        if (std::abs(y - cy) > 2) return {y < cy ? SDLK_DOWN : SDLK_UP};
+        if (h->getDirection() != nord) return {SDLK_UP};
+        // One ball at a time, and none while it flashes: the magic is short.
+        if (t->getY() < 0 || t->getInvincible() || sortEnVol(p.jeu()) || h->getMagie() < 4) return {};
+        return presse(p, SDLK_LSHIFT);
+    };
+    Plan r = plan(m, e, "Wenmar's masters", {0, 2, 4, 6});
+    r.max = 60000;
+    // The second comes down at the first blow that finds the first below 50.
+    r.gagne = [e, f] { return e->getVie() <= 0 || f->getY() > -152; };
+    r.reflexe = [dessous, e] { return dessous(e); };
+    r.bilan = [&p, e, f, morts] {
+        return vie(p, morts) - 300.0 * (std::max(0, e->getVie()) + std::max(0, f->getVie())) +
+               (e->getVie() <= 0 && f->getVie() <= 0 ? 1e6 : 0);
+    };
+    if (!lutte(m, r)) return false;
+    // Then the balls sent back straight up from a spot below the two, facing
+    // up: the swing is timed by the openings, a step aside is one of them.
+    // The ice freezes the first, which then casts no fire: so first, from a
+    // little right of the middle, the first's fire into the second, the
+    // second's ice flying past the first, until one more ball would bring
+    // the second down; then, from left of the middle, the ice into the first
+    // and the fire past the second; the second is finished with the fire rod.
+    auto renvois = [&m, &p, h](int cx) -> Touches {
+        if (!debout(h->getTypeAnim())) return {};
+        const int x = h->getX(), y = h->getY(), cy = 140;
+        if (std::abs(x - cx) > 1) return {x < cx ? SDLK_RIGHT : SDLK_LEFT};
+        if (std::abs(y - cy) > 2) return {y < cy ? SDLK_DOWN : SDLK_UP};
+        if (h->getDirection() != nord) return {SDLK_UP};
+        const std::vector<Snipe*> v = tirsVers(p);
+        if (!v.empty() && std::hypot(v.front()->getX() - (x + 8.0), v.front()->getY() - (y + 12.0)) < 16)
+            return presse(p, SDLK_LALT);
+        return {};
+    };
+    auto journal = [&m, &p, e, f, h](const char* quoi) {
+        if (m.journal)
+            std::fprintf(stderr, "    %s: frame %d, life %d, magic %d, twins %d and %d\n", quoi, p.frame(), h->getVie(),
+                         h->getMagie(), e->getVie(), f->getVie());
+    };
+    journal("the second twin comes down");
+    const int milieu = (e->getX() + 50 + f->getX() + 44) / 2 - 8;
+    const int feu = 8;   // what one of the first's balls takes from the second
+    r.max = 20000;
+    r.gagne = [e, f, feu] { return e->getVie() <= 0 || f->getVie() <= feu; };
+    r.reflexe = [renvois, milieu] { return renvois(milieu + 22); };
+    if (!lutte(m, r)) return false;
+    journal("the second twin one ball from its end");
+    r.gagne = [e, f] { return e->getVie() <= 0 || f->getVie() <= 0; };
+    r.reflexe = [renvois, milieu] { return renvois(milieu - 22); };
+    if (!lutte(m, r)) return false;
+    journal("one twin left");
+    if (e->getVie() > 0 || f->getVie() > 0) {
+        Ennemi* reste = e->getVie() > 0 ? e : f;
+        if (reste == f && !Gestes(m).choisit(slotFeu)) {
+            m.pourquoi = "the fire rod could not be taken in hand";
+            return false;
+        }
+        r.gagne = [reste] { return reste->getVie() <= 0; };
+        r.reflexe = [dessous, reste] { return dessous(reste); };
+        if (!lutte(m, r)) return false;
+    }
+    return prendRecompense(m);
 }
 
 }  // namespace boss

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "Jeu.h"
 #include "Ennemi.h"
@@ -11,6 +13,7 @@
 #include "Objet.h"
 #include "Pnj.h"
 #include "Boss.h"
+#include "Dehors.h"
 #include "Gestes.h"
 #include "level/Regions.h"
 #include "Monde.h"
@@ -34,7 +37,7 @@ bool versZone(Manette& m, int zone) {
     if (poche != poches.end()) b.pochesEvitees = poche->second;
     b.nom = "zone " + std::to_string(zone);
     Chemin c;
-    if (!c.planifie(m.pilote(), b) && !m.ouvreVers(b)) return false;
+    if (!c.planifie(m.pilote(), b) && !ouvreDehors(m, b) && !m.ouvreVers(b)) return false;
     return m.auMieux([&m, &b] { return m.va(b); });
 }
 
@@ -58,8 +61,8 @@ bool tient(Pilote& p, const std::vector<carto::Borne>& gains) {
 
 // The zones to go through from here to `zone`, by the ways out the rules
 // know (the player knows his world), fewest first; the gates he cannot pass
-// yet are left out.
-std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
+// yet are left out, and so are the ways `fermes` holds (from, to).
+std::vector<int> zonesVers(Pilote& p, int depuis, int zone, const std::set<std::pair<int, int>>& fermes = {}) {
     const sorties::Fiche f = ficheDe(p.heros());
     std::map<int, int> avant;
     std::deque<int> file{depuis};
@@ -71,7 +74,9 @@ std::vector<int> zonesVers(Pilote& p, int depuis, int zone) {
         const sorties::Plage pl = sorties::plage(z);
         for (int i = pl.debut; i < pl.fin; i++) {
             const sorties::Sortie& s = sorties::table()[i];
-            if (s.cible <= 0 || s.cible == z || avant.count(s.cible) || !sorties::ouverte(s.porte, f)) continue;
+            if (s.cible <= 0 || s.cible == z || avant.count(s.cible) || !sorties::ouverte(s.porte, f) ||
+                fermes.count({z, s.cible}))
+                continue;
             avant[s.cible] = z;
             file.push_back(s.cible);
         }
@@ -133,32 +138,46 @@ std::vector<Pos> pocheDe(Pilote& p, int depuis) {
 
 }  // namespace
 
+// A way out the rules know but the land does not let him reach (a shore
+// walled off, a cliff) is left, and another way is looked for.
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
     int precedente = 0;   // the zone he came from on the way
+    std::set<std::pair<int, int>> fermes;
+    std::string raison;
     for (int n = 0; n < 30 && p.jeu()->getZone() != zone; n++) {
         const int ici = p.jeu()->getZone();
-        const std::vector<int> v = zonesVers(p, ici, zone);
+        const std::vector<int> v = zonesVers(p, ici, zone, fermes);
         if (v.empty()) {
             m.pourquoi = "no way known from zone " + std::to_string(ici) + " to zone " + std::to_string(zone);
+            if (!raison.empty()) m.pourquoi += " (" + raison + ")";
             return false;
         }
         if (village(v.front()) && p.heros()->getVrak() && !apaise(m)) return false;
         if (!versZone(m, v.front())) {
+            if (p.jeu()->getZone() != ici) {   // led elsewhere: planned again from there
+                precedente = ici;
+                continue;
+            }
             // Set down in a pocket that leads only back where he came from (a
             // temple's courtyard): its places are left out of the ways from
             // that zone, and back he goes to take another.
-            if (!precedente || poches.count({precedente, ici})) return false;
-            const std::vector<Pos> poche = pocheDe(p, precedente);
-            if (poche.empty()) return false;
-            poches[{precedente, ici}] = poche;
-            if (m.journal)
-                std::fprintf(stderr, "      zone %d: %zu places reached from zone %d lead nowhere; back\n", ici,
-                             poche.size(), precedente);
-            const int retour = precedente;
-            if (!versZone(m, retour)) return false;
-            m.pourquoi.clear();
-            precedente = ici;
+            if (precedente && !poches.count({precedente, ici})) {
+                const std::vector<Pos> poche = pocheDe(p, precedente);
+                if (!poche.empty()) {
+                    poches[{precedente, ici}] = poche;
+                    if (m.journal)
+                        std::fprintf(stderr, "      zone %d: %zu places reached from zone %d lead nowhere; back\n", ici,
+                                     poche.size(), precedente);
+                    const int retour = precedente;
+                    if (!versZone(m, retour)) return false;
+                    m.pourquoi.clear();
+                    precedente = ici;
+                    continue;
+                }
+            }
+            raison = m.pourquoi;
+            fermes.insert({ici, v.front()});
             continue;
         }
         precedente = ici;

@@ -4,17 +4,22 @@
 //   joueur DATA_DIR OUT_DIR --resume N   (the first N steps of OUT_DIR's script kept)
 //   joueur DATA_DIR OUT_DIR --replay SCRIPT [--until FRAME] [--path X Y]
 //     (plays a script back and looks for a path from where it ends)
+//   joueur DATA_DIR OUT_DIR --from N [--steps M]
+//     (steps N to M from the save slot of a leg that starts at N: a
+//     development aid; its script replays only from that slot)
 // One line per step: step, zone, frames, life; when a step cannot be done,
 // which one and why, and the script stops there.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "Chemin.h"
+#include "Depart.h"
 #include "Script.h"
 
 #include "Jeu.h"
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
     std::string rejoue;
     int jusque = 0, vise[2] = {-1, -1};
     int reprise = 0;       // the steps of OUT_DIR's script kept as they are
+    int depuis = 0;        // --from: the first step, played from its leg's slot
     bool marche = false;   // --walk: then walk the path found
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
         else if (a == "--replay") rejoue = argv[i + 1];
         else if (a == "--until") jusque = std::atoi(argv[i + 1]);
         else if (a == "--resume") reprise = std::atoi(argv[i + 1]);
+        else if (a == "--from") depuis = std::atoi(argv[i + 1]);
         else if (a == "--walk") {
             marche = true;
             i--;
@@ -92,7 +99,14 @@ int main(int argc, char** argv) {
         }
     }
     const std::string dehors = sortie[0] == '/' ? sortie : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + sortie;
-    joueur::Pilote p(donnees[0] == '/' ? donnees : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + donnees, graine);
+    const joueur::Depart* depart = depuis > 0 ? joueur::departDe(depuis) : nullptr;
+    if (depuis > 0 && !depart) {
+        std::fprintf(stderr, "joueur: no leg starts at step %d\n", depuis);
+        return 2;
+    }
+    std::function<void(Jeu*, Joueur*)> slot = nullptr;
+    if (depart) slot = [depart](Jeu* j, Joueur* h) { joueur::prepare(j, h, *depart); };
+    joueur::Pilote p(donnees[0] == '/' ? donnees : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + donnees, graine, slot);
     if (!rejoue.empty()) {
         // For whoever mends the player: a script played back, then a path looked for.
         rejoueScript(p, rejoue, jusque);
@@ -189,7 +203,7 @@ int main(int argc, char** argv) {
         etapes += std::to_string(p.frame()) + " " + e.nom + "\n";
         return true;
     };
-    for (size_t n = 0; n < road.size() && (int)n < maxPas; n++) {
+    for (size_t n = depuis > 0 ? (size_t)depuis - 1 : 0; n < road.size() && (int)n < maxPas; n++) {
         if (dejaFaits.count(road[n].nom)) continue;
         if (!tente(n)) {
             enAttente.push_back(n);
@@ -213,9 +227,14 @@ int main(int argc, char** argv) {
         std::printf("STUCK at step %zu \"%s\": %s\n", n + 1, road[n].nom.c_str(), raisons[n].c_str());
         bloque = true;
     }
-    std::ofstream(dehors + "/touches.txt") << "# The whole game through the keys, as the player tools/joueur played it\n"
-                                           << "# (replay --start-game 1 --seed " << graine << ").\n"
-                                           << p.texteScript();
+    if (depart)
+        std::ofstream(dehors + "/touches.txt") << "# Steps " << depuis << " on through the keys, from the slot of their leg\n"
+                                               << "# (replay --start-game 1 --seed " << graine << " over that slot).\n"
+                                               << p.texteScript();
+    else
+        std::ofstream(dehors + "/touches.txt") << "# The whole game through the keys, as the player tools/joueur played it\n"
+                                               << "# (replay --start-game 1 --seed " << graine << ").\n"
+                                               << p.texteScript();
     std::ofstream(dehors + "/etapes.txt") << etapes;
     std::ofstream(dehors + "/atteints.txt") << m.releve.liste(p.jeu(), fait, (int)road.size());
     std::printf("%d of %zu steps, %d frames%s\n", fait, road.size(), p.frame(), bloque ? " (stuck)" : "");

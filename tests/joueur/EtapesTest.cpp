@@ -1,0 +1,106 @@
+// Legs of the road played through the keys by the player of tools/joueur,
+// each from the save slot of its first step (the hero of a new game given
+// what the rows before it give, standing at the way into the step's zone):
+// every step of the leg must be done with the hero never falling, each must
+// leave what its row gives (progress, items, flags), and the leg's key
+// script, replayed by the replay tool from the same slot, must end the same
+// way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "Depart.h"
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Partie.h"
+#include "TestSupport.h"
+
+namespace {
+
+using test::champ;
+
+struct Troncon {
+    int premiere, derniere;   // steps, 1-based as the player prints them
+    int zone;                 // where the last one leaves him
+};
+
+void PrintTo(const Troncon& l, std::ostream* os) { *os << "steps " << l.premiere << " to " << l.derniere; }
+
+std::string nom(const testing::TestParamInfo<Troncon>& i) {
+    return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere);
+}
+
+class Leg : public testing::TestWithParam<Troncon> {};
+
+TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
+    const Troncon l = GetParam();
+    const joueur::Depart* d = joueur::departDe(l.premiere);
+    ASSERT_NE(d, nullptr);
+    const std::vector<joueur::Pas>& road = joueur::road();
+    ASSERT_LE(l.derniere, (int)road.size());
+    const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
+    ASSERT_TRUE(test::existe(replay));
+    const std::string jeu = test::dossierDeJeu(), tmp = test::dossierTemporaire();
+    ASSERT_FALSE(jeu.empty());
+
+    int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        Joueur* h = p.heros();
+        ASSERT_FALSE(road[l.premiere - 1].tenu(p)) << "the first step's gift held before it";
+        for (int n = l.premiere; n <= l.derniere; n++) {
+            const joueur::Pas& e = road[n - 1];
+            m.finPas = p.frame() + 40000;
+            ASSERT_TRUE(e.fait(m)) << "step " << n << " \"" << e.nom << "\": " << m.pourquoi;
+            EXPECT_TRUE(e.tenu(p)) << "what step " << n << " gives";
+            std::printf("step %d \"%s\": zone %d, frame %d, life %d/%d\n", n, e.nom.c_str(), p.jeu()->getZone(),
+                        p.frame(), h->getVie(), h->getVieMax());
+        }
+        EXPECT_EQ(h->getMort(), 0) << "played without falling";
+        EXPECT_EQ(p.jeu()->getZone(), l.zone);
+        zone = p.jeu()->getZone();
+        x = h->getX();
+        y = h->getY();
+        vie = h->getVie();
+        avancement = h->getAvancement();
+        frames = p.frame();
+        std::ofstream(tmp + "/touches.txt") << p.texteScript();
+    }
+
+    const std::string dump = tmp + "/fin.json";
+    ASSERT_EQ(test::lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
+                          " --script '" + tmp + "/touches.txt' --dump '" + dump + "' > /dev/null 2>&1"),
+              0);
+    const std::string s = test::litFichier(dump);
+    EXPECT_EQ(champ(s, "zone"), zone);
+    EXPECT_EQ(champ(s, "x"), x);
+    EXPECT_EQ(champ(s, "y"), y);
+    EXPECT_EQ(champ(s, "vie"), vie);
+    EXPECT_EQ(champ(s, "avancement"), avancement);
+}
+
+const Troncon legs[] = {
+    {41, 41, 21},   // into Quillmere Temple for its flippers
+    {43, 43, 21},   // Quillmere Temple's graal, its masters beaten
+    {44, 44, 22},   // into Ilvara Temple for its coat of mail
+    {46, 47, 22},   // Ilvara Temple's graal, the fifth, and the curse breaking
+    {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
+    {51, 51, 18},   // the mayor's daughter, freed in the mansion's master's room
+    {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
+    {56, 56, 23},   // Teyl Temple's fairy, its master beaten
+    {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
+    {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
+    {60, 60, 24},   // Ossith Temple's ice rod
+    {63, 63, 25},   // Wenmar Temple's new shield
+    {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
+};
+
+INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);
+
+}  // namespace

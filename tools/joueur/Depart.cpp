@@ -1,0 +1,79 @@
+#include "Depart.h"
+
+#include "Jeu.h"
+#include "Joueur.h"
+#include "Route.h"
+
+namespace joueur {
+
+const std::vector<Depart>& departs() {
+    // Each at the cell a way in lands him on: the step's own zone, or the
+    // zone the step before leaves him in, so that the leg walks there; past a
+    // master, in the master's room.
+    static const std::vector<Depart> v = {
+        {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
+        {42, 21, 3992, 520, nord, true},    // under Quillmere Temple's masters' door
+        {43, 21, 3992, 400, nord},    // Quillmere Temple's masters' room, they beaten
+        {44, 22, 1912, 1400, nord},   // Ilvara Temple, from the plain
+        {45, 22, 1432, 520, nord, true},    // under Ilvara Temple's master's door
+        {46, 22, 1432, 400, nord},    // Ilvara Temple's master's room, it beaten
+        {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
+        {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
+        {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
+        {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
+        {52, 8, 456, 656, sud},       // the mansion's land, out of its door
+        {54, 23, 152, 1160, nord},    // Teyl Temple, from its land
+        {55, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
+        {56, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
+        {57, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
+        // Before the mask's cave, not in it: its rock, blown open in play,
+        // stands whole in a slot and would hold the hero in its mouth.
+        {59, 10, 392, 656, sud},
+        {60, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
+        {63, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {66, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
+        {67, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
+        {70, 26, 1112, 1640, nord},   // Yorrun Temple, from the city's plain
+        {71, 26, 1112, 1640, sud},    // Yorrun Temple, going out to the city's plain
+        {74, 44, 152, 200, nord},     // the princess's house
+        {77, 28, 792, 2360, nord},    // the Destiny Tower, from the mountain
+    };
+    return v;
+}
+
+const Depart* departDe(int etape) {
+    for (const Depart& d : departs())
+        if (d.etape == etape) return &d;
+    return nullptr;
+}
+
+void remplit(Joueur* j) {
+    // No refill pending: each heart given by the rows refills the hero over
+    // the next ticks, which would heal him through what comes.
+    j->setVie(j->getVieMax());
+    j->setBoostVie(-j->getBoostVie());
+    j->setBoostMagie(-j->getBoostMagie());
+    j->setBoostRubis(-j->getBoostRubis());
+    j->setFleche(j->getFlecheMax());
+    j->setBombe(j->getBombeMax());
+    j->setMagie(j->getMagieMax());
+}
+
+void prepare(Jeu* jeu, Joueur* j, const Depart& d) {
+    const std::vector<carto::Etape>& r = carto::route();
+    for (int i = 0; i + 1 < d.etape && i < (int)r.size(); i++)
+        for (const carto::Borne& b : r[i].gains) carto::donne(j, b);
+    if (d.cles && d.zone >= 15 && d.zone <= 28) {
+        j->setCle(d.zone - 15, cleBoss, 1);
+        j->setCle(d.zone - 15, cleCarte, 1);
+        j->setCle(d.zone - 15, cleBoussole, 1);
+    }
+    remplit(j);
+    jeu->setZone(d.zone);
+    j->setX(d.x);
+    j->setY(d.y);
+    j->setDirection(d.d);
+    j->saveEmpl();
+}
+
+}  // namespace joueur
