@@ -95,6 +95,10 @@ const Troncon legs[] = {
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
     {55, 56, 23},   // Teyl Temple's master, then its fairy
     {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
+    {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
+    {60, 60, 24},   // Ossith Temple's ice rod
+    {63, 63, 25},   // Wenmar Temple's new shield
+    {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);

@@ -26,6 +26,17 @@ const std::vector<Depart>& departs() {
         {55, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
         {56, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
         {57, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
+        // Before the mask's cave, not in it: its rock, blown open in play,
+        // stands whole in a slot and would hold the hero in its mouth.
+        {59, 10, 392, 656, sud},
+        {60, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
+        {63, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {66, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
+        {67, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
+        {70, 26, 1112, 1640, nord},   // Yorrun Temple, from the city's plain
+        {71, 26, 1112, 1640, sud},    // Yorrun Temple, going out to the city's plain
+        {74, 44, 152, 200, nord},     // the princess's house
+        {77, 28, 792, 2360, nord},    // the Destiny Tower, from the mountain
     };
     return v;
 }
