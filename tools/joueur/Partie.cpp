@@ -229,7 +229,6 @@ void soigne(Manette& m) {
 // and takes what they leave there.
 bool vaincs(Manette& m, int zone, int id, int x, int y) {
     if (!rejoins(m, zone)) return false;
-    Pilote& p = m.pilote();
     const regions::Rect salle = regions::salleDe(zone, x, y);
     But b;
     b.nom = "the room of enemy " + std::to_string(id);
@@ -263,18 +262,9 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     // asks more of the hero is fought the way its own skill knows.
     const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
     if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
-    // What falls: a heart container, a key.
-    for (int n = 0; n < 6; n++) {
-        Objet* o = nullptr;
-        for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
-            if (k->getVie() != 0 && (k->getType() == objReceptacle || k->getType() == objCle) &&
-                regions::salleDe(zone, k->getX(), k->getY()).g == salle.g &&
-                regions::salleDe(zone, k->getX(), k->getY()).h == salle.h)
-                o = k;
-        if (!o) break;
-        if (!m.auMieux([&m, o] { return m.ramasse(o); })) return false;
-    }
-    return m.attendJeu();
+    // What falls: a heart container, a key (one fallen under his feet is
+    // taken only by a step onto it).
+    return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
 }
 
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
