@@ -109,8 +109,10 @@ const Troncon legs[] = {
     {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {60, 60, 24},   // Ossith Temple's ice rod
+    {62, 62, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {63, 63, 25},   // Wenmar Temple's new shield
     {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
+    {69, 69, 32},   // down from the Secret Temple's house to the cave of the Tidewhistle
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
 };

@@ -33,9 +33,13 @@ const std::vector<Depart>& departs() {
         // stands whole in a slot and would hold the hero in its mouth.
         {59, 10, 392, 656, sud},
         {60, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
+        {62, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
         {63, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {65, 25, 3000, 160, sud},     // Wenmar Temple's masters' room, the masters beaten
         {66, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
         {67, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
+        {68, 27, 472, 2120, nord},    // the Secret Temple again, its master beaten
+        {69, 45, 472, 8, sud},        // the house below the Secret Temple, come down from it
         {70, 26, 1112, 1640, nord},   // Yorrun Temple, from the city's plain
         {71, 26, 1112, 1640, sud},    // Yorrun Temple, going out to the city's plain
         {74, 44, 152, 200, nord},     // the princess's house

@@ -16,6 +16,7 @@
 #include "Boss.h"
 #include "Dehors.h"
 #include "Gestes.h"
+#include "Parcours.h"
 #include "level/Regions.h"
 #include "level/SallesBoss.h"
 #include "Monde.h"
@@ -249,6 +250,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
                m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
     }
+    // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
+    parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
