@@ -57,8 +57,9 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
         joueur::Manette m(p);
         Joueur* h = p.heros();
-        if (!carto::route()[l.premiere - 1].gains.empty())
+        if (!carto::route()[l.premiere - 1].gains.empty()) {
             ASSERT_FALSE(road[l.premiere - 1].tenu(p)) << "the first step's gift held before it";
+        }
         for (int n = l.premiere; n <= l.derniere; n++) {
             const joueur::Pas& e = road[n - 1];
             m.finPas = p.frame() + 40000;
@@ -103,6 +104,7 @@ const Troncon legs[] = {
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {51, 51, 18},   // the mayor's daughter, freed in the mansion's master's room
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
+    {53, 53, 42},   // the Voidlament breaks the wall fixture before the golden gloves' cave, a bomb its rock
     {55, 56, 23},   // Teyl Temple's master, then its fairy
     {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall

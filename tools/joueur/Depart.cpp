@@ -19,9 +19,12 @@ const std::vector<Depart>& departs() {
         {46, 22, 1432, 400, nord},    // Ilvara Temple's master's room, it beaten
         {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
         {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
-        {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
         {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
+        // The golden gloves' cave lies behind the wall fixture that only the
+        // Voidlament breaks, and the Tidewhistle it is played on comes with a
+        // later row: the step waits for it.
+        {53, 55, 152, 200, sud, false, {carto::objet(invTidewhistle)}},
         {54, 23, 152, 1160, nord},    // Teyl Temple, from its land
         {55, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
         {56, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
@@ -67,6 +70,7 @@ void prepare(Jeu* jeu, Joueur* j, const Depart& d) {
     const std::vector<carto::Etape>& r = carto::route();
     for (int i = 0; i + 1 < d.etape && i < (int)r.size(); i++)
         for (const carto::Borne& b : r[i].gains) carto::donne(j, b);
+    for (const carto::Borne& b : d.aussi) carto::donne(j, b);
     if (d.cles && d.zone >= 15 && d.zone <= 28) {
         j->setCle(d.zone - 15, cleBoss, 1);
         j->setCle(d.zone - 15, cleCarte, 1);
