@@ -104,6 +104,7 @@ const Combat combats[] = {
     {62},           // Heskel Temple, beaten down and then bombed
     {45},           // Korvash Temple, its shell broken by the hammer, then the bow
     {40},           // the Colosseum, the bow from a way off
+    {66},           // Quillmere Temple, its core cut between its hands, its spikes stepped off
     {28},           // Ilvara Temple
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple

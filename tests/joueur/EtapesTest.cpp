@@ -12,11 +12,13 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
+#include "Route.h"
 #include "TestSupport.h"
 
 namespace {
@@ -26,6 +28,8 @@ using test::champ;
 struct Troncon {
     int premiere, derniere;   // steps, 1-based as the player prints them
     int zone;                 // where the last one leaves him
+    int x = -1, y = -1;       // and near where in it, when given
+    std::vector<int> textes = {};   // texts the leg must show (a deed that gives nothing to hold)
 };
 
 void PrintTo(const Troncon& l, std::ostream* os) { *os << "steps " << l.premiere << " to " << l.derniere; }
@@ -53,7 +57,9 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
         joueur::Manette m(p);
         Joueur* h = p.heros();
-        ASSERT_FALSE(road[l.premiere - 1].tenu(p)) << "the first step's gift held before it";
+        if (!carto::route()[l.premiere - 1].gains.empty()) {
+            ASSERT_FALSE(road[l.premiere - 1].tenu(p)) << "the first step's gift held before it";
+        }
         for (int n = l.premiere; n <= l.derniere; n++) {
             const joueur::Pas& e = road[n - 1];
             m.finPas = p.frame() + 40000;
@@ -64,6 +70,11 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         }
         EXPECT_EQ(h->getMort(), 0) << "played without falling";
         EXPECT_EQ(p.jeu()->getZone(), l.zone);
+        if (l.x >= 0) {
+            EXPECT_NEAR(h->getX(), l.x, 16);
+            EXPECT_NEAR(h->getY(), l.y, 16);
+        }
+        for (int t : l.textes) EXPECT_TRUE(m.aVu(t)) << "text " << t << " shown";
         zone = p.jeu()->getZone();
         x = h->getX();
         y = h->getY();
@@ -89,16 +100,22 @@ const Troncon legs[] = {
     {41, 41, 21},   // into Quillmere Temple for its flippers
     {43, 43, 21},   // Quillmere Temple's graal, its masters beaten
     {44, 44, 22},   // into Ilvara Temple for its coat of mail
-    {46, 47, 22},   // Ilvara Temple's graal, the fifth, and the curse breaking
+    {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {51, 51, 18},   // the mayor's daughter, freed in the mansion's master's room
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
-    {56, 56, 23},   // Teyl Temple's fairy, its master beaten
+    {53, 53, 42},   // the Voidlament breaks the wall fixture before the golden gloves' cave, a bomb its rock
+    {55, 56, 23},   // Teyl Temple's master, then its fairy
     {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {60, 60, 24},   // Ossith Temple's ice rod
+    {62, 62, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {63, 63, 25},   // Wenmar Temple's new shield
+    {65, 65, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
+    {69, 69, 32},   // down from the Secret Temple's house to the cave of the Tidewhistle
+    {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
+    {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);

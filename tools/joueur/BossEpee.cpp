@@ -1,3 +1,4 @@
+#include <cstdio>
 // The bosses the sword beats, some once an item has opened the way: the
 // hero strikes when the boss is in reach, keeps out of its attack boxes
 // otherwise, and draws back while it flashes after a blow.
@@ -8,6 +9,7 @@
 #include "Boss.h"
 #include "Gestes.h"
 #include "Ennemi.h"
+#include "Monde.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Attaques.h"
@@ -140,9 +142,12 @@ bool vaincQuillmere(Manette& m) {
         }
         const int x = h->getX(), y = h->getY(), haut = e->getY() + e->getH() + 6;
         // Set down under him, the spike rises a little later: below its foot meanwhile.
-        // Out of the hands' reach below them, it is stepped off sideways.
+        // Out of the hands' reach below them, or against the room's bottom
+        // wall (a free cell reads 0), it is stepped off sideways.
+        Monde* mo = p.monde();
+        const bool fond = mo->murValue(x, y + 26) != 0 || mo->murValue(x + 15, y + 26) != 0;
         if (pic && p.frame() < vu->depuis + 100 && std::abs(vu->x + 4 - (x + 8)) < 16 && y < vu->y + 4)
-            return {y >= bas ? (vu->x + 4 < x + 8 ? SDLK_RIGHT : SDLK_LEFT) : SDLK_DOWN};
+            return {y >= bas || fond ? (vu->x + 4 < x + 8 ? SDLK_RIGHT : SDLK_LEFT) : SDLK_DOWN};
         const int cx = (g + d) / 2;
         if (g < d && std::abs(x - cx) > 2) return {x < cx ? SDLK_RIGHT : SDLK_LEFT};
         if (y > haut + 2) return {SDLK_UP};

@@ -394,6 +394,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             if (s > 0 && s != v.zone) {
                 // A way out: the end of the search when it is the one asked for.
                 if (s != b.versZone) continue;
+                if (b.arrivee.x >= 0 && (std::abs(ax - b.arrivee.x) > 16 || std::abs(ay - b.arrivee.y) > 16)) continue;
                 if (std::find(b.pochesEvitees.begin(), b.pochesEvitees.end(), Pos{ax, ay}) != b.pochesEvitees.end()) continue;
                 const int i = indice(x, y);
                 if (marques[i] == marque && couts[i] <= c + w) continue;

@@ -39,6 +39,7 @@ struct But {
     bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
     std::vector<Rect> murs;              // more that the hero's body may not touch (a blade that stands still)
     std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost
+    Pos arrivee{-1, -1};                 // with versZone: only a way out that sets him down near here
     std::vector<Pos> pochesEvitees;      // ways out to versZone setting him down at one of these are not taken
     std::string nom;
 };

@@ -1,6 +1,7 @@
 #include "Dehors.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,17 @@ namespace {
 struct Rocher {
     int c, r;   // the rock's left cell, as the map shows it
     Rect murs;
+    bool scelle = false;   // the wall fixture the Voidlament breaks, not a rock
 };
 
+const int slotFlute = 7;
+const int voidlament = 1;
+// The Voidlament's line in each song menu that lists it.
+const int lignesVoidlament[] = {20, 23, 26, 33};
+
 // The rocks of the zone still shut: the row's cell or the one or two below
-// it hold the rock's left half, the cells above it the cave's mouth.
+// it hold the rock's left half, the cells above it the cave's mouth. And the
+// lands' one wall fixture, while it stands.
 std::vector<Rocher> rochersFermes(Pilote& p) {
     std::vector<Rocher> v;
     Monde* w = p.monde();
@@ -37,7 +45,36 @@ std::vector<Rocher> rochersFermes(Pilote& p) {
             break;
         }
     }
+    const niveau::Ouvrage& f = niveau::scelle;
+    if (f.zone == zone && !h->getCoffre(niveau::ligneDehors, f.drapeau) &&
+        w->motifValue(16 * f.passage.c, 16 * f.passage.r) == niveau::scelleGauche)
+        v.push_back({f.passage.c, f.passage.r, {16 * f.passage.c, 16 * f.passage.r, 32, 16}, true});
     return v;
+}
+
+// The Voidlament played on the Tidewhistle from where the fixture of cell
+// (c, r) shows on the screen: the song breaks what it finds on the screen.
+bool joueVoidlament(Manette& m, int c, int r) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    if (!h->hasObjet(invTidewhistle) || !h->hasMelodie(voidlament)) {
+        m.pourquoi = "the wall fixture (" + std::to_string(c) + ", " + std::to_string(r) +
+                     ") breaks only to the Voidlament played on the Tidewhistle";
+        return false;
+    }
+    But pres;
+    pres.nom = "in sight of the wall fixture";
+    pres.vise = {16 * c, 16 * r + 24};
+    pres.ici = [c, r](int x, int y) { return std::abs(x - 16 * c) < 96 && std::abs(y - 16 * r) < 64; };
+    if (!m.va(pres)) return false;
+    for (int l : lignesVoidlament) m.reponses[l] = l;
+    Gestes g(m);
+    const niveau::Ouvrage& f = niveau::scelle;
+    const bool ok = g.utilise(slotFlute) &&
+                    g.attend([h, &f] { return h->getCoffre(niveau::ligneDehors, f.drapeau) != 0; }, 600);
+    for (int l : lignesVoidlament) m.reponses.erase(l);
+    if (!ok && m.pourquoi.empty()) m.pourquoi = "the Voidlament left the wall fixture standing";
+    return ok && m.attendJeu();
 }
 
 }  // namespace
@@ -72,7 +109,9 @@ bool ouvreDehors(Manette& m, const But& cible) {
             return false;
         }
         const int rc = premier->c, rr = premier->r;
-        if (!m.auMieux([&m, rc, rr] { return Gestes(m).bombarde(rc, rr); })) return false;
+        if (premier->scelle ? !m.auMieux([&m, rc, rr] { return joueVoidlament(m, rc, rr); })
+                            : !m.auMieux([&m, rc, rr] { return Gestes(m).bombarde(rc, rr); }))
+            return false;
         if (p.jeu()->getZone() != zone) return false;
     }
     m.pourquoi = "the rocks toward " + cible.nom + " stay shut";

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Etat.h"
 #include "Personnage.h"
 
 class Jeu;
@@ -22,6 +23,8 @@ struct Depart {
     // Before a master's door: the dungeon's big key, map and compass held,
     // as its chests would have given them.
     bool cles = false;
+    // What a later row gives that the step waits for.
+    std::vector<carto::Borne> aussi = {};
 };
 
 const std::vector<Depart>& departs();

@@ -744,6 +744,57 @@ bool Gestes::chasseRevenants(int autreZone, int allers) {
     return restent() == 0 || echec("the rare ghosts were not all met");
 }
 
+bool Gestes::abat(Ennemi* e) {
+    // The fight, a few ways each in a copy of the game (a wait first, a wider
+    // berth): the one that costs least life is kept.
+    Joueur* h = p.heros();
+    const int morts = h->getMort();
+    const int debut = p.frame();
+    const int v = p.meilleur(4, [&](Pilote&, int k, std::string&) -> double {
+        if (!m.tient({}, 5 * k)) return -1;
+        for (int i = 0; i < 600; i++) {
+            if (h->getMort() != morts) return -1;
+            if (e->getVie() <= 0) return h->getVie() * 100000.0 - (p.frame() - debut);
+            if (!m.image(boss::libre(p) ? boss::frappe(m, e, 6 + 6 * k) : Touches{})) return -1;
+        }
+        return -1;
+    });
+    return v >= 0;
+}
+
+bool Gestes::nettoie(const std::function<bool()>& fini, int max) {
+    Jeu* j = p.jeu();
+    Joueur* h = p.heros();
+    auto loin = [h](int x, int y) { return std::abs(x - h->getX()) + std::abs(y - h->getY()); };
+    std::set<const void*> futiles;
+    const int morts = h->getMort(), debut = p.frame();
+    while (p.frame() - debut < max && !fini()) {
+        if (h->getMort() != morts) return echec("the hero fell while clearing zone " + std::to_string(j->getZone()));
+        if (!boss::libre(p)) {
+            if (!m.image({})) return false;
+            continue;
+        }
+        // Hearts lying about when he is hurt, then the nearest enemy.
+        Objet* o = nullptr;
+        if (h->getVie() < h->getVieMax())
+            for (Objet* k = j->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+                if (k->getVie() != 0 && k->getType() == objCoeur && !futiles.count(k) &&
+                    (!o || loin(k->getX(), k->getY()) < loin(o->getX(), o->getY())))
+                    o = k;
+        if (o) {
+            if (!m.ramasse(o)) futiles.insert(o);
+            continue;
+        }
+        Ennemi* cible = nullptr;
+        for (Ennemi* k : m.cibles())
+            if (!futiles.count(k) && (!cible || loin(k->getX(), k->getY()) < loin(cible->getX(), cible->getY())))
+                cible = k;
+        if (!cible) return attend(fini, 300) || echec("no enemy left to beat in zone " + std::to_string(j->getZone()));
+        if (!abat(cible)) futiles.insert(cible);
+    }
+    return fini() || echec("zone " + std::to_string(j->getZone()) + " not cleared in time");
+}
+
 bool Gestes::gagne(int somme, int autreZone, int max) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
@@ -791,20 +842,8 @@ bool Gestes::gagne(int somme, int autreZone, int max) {
             continue;
         }
         if (!cible) return echec("nothing more to earn money from in zone " + std::to_string(j->getZone()));
-        // The fight, a few ways each in a copy of the game (a wait first, a wider
-        // berth): the one that costs least life is kept.
-        Ennemi* e = cible;
         const int debut = p.frame();
-        const int v = p.meilleur(4, [&](Pilote&, int k, std::string&) -> double {
-            if (!m.tient({}, 5 * k)) return -1;
-            for (int i = 0; i < 600; i++) {
-                if (h->getMort() != morts) return -1;
-                if (e->getVie() <= 0) return h->getVie() * 100000.0 - (p.frame() - debut);
-                if (!m.image(boss::libre(p) ? boss::frappe(m, e, 6 + 6 * k) : Touches{})) return -1;
-            }
-            return -1;
-        });
-        if (v < 0) futiles.insert(e);
+        if (!abat(cible)) futiles.insert(cible);
         cible = nullptr;
         f += p.frame() - debut;
     }

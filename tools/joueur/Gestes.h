@@ -51,6 +51,8 @@
 //                             //   zone, nearest first, and picks up the money they
 //                             //   leave (and hearts when hurt) until he holds n; all
 //                             //   beaten, out to zone z and back brings them back
+//     g.nettoie(f)            // beats the enemies of his zone, nearest first (and
+//                             //   picks up hearts when hurt) until f holds
 //     g.attend(f, max)        // plays on with nothing held until f holds
 //
 // The items: `utilise(slot)` picks a slot of the pause menu (choisit) and
@@ -63,6 +65,7 @@
 
 #include "Manette.h"
 
+class Ennemi;
 class Pnj;
 
 namespace joueur {
@@ -99,6 +102,7 @@ class Gestes {
     bool laissePasser(int id, const std::function<bool()>& fini, int max = 3000);
     bool chasseRevenants(int autreZone, int allers = 80);
     bool gagne(int somme, int autreZone = 0, int max = 20000);
+    bool nettoie(const std::function<bool()>& fini, int max = 30000);
     bool attend(const std::function<bool()>& f, int max);
 
     // Picks the item of menu slot `slot` in the pause menu.
@@ -117,6 +121,8 @@ class Gestes {
     bool presse(SDLKey k);
     bool tourne(Direction d);
     bool echec(const std::string& s);
+    // Beats enemy e with the sword, the best of a few ways; false when none did.
+    bool abat(Ennemi* e);
     // Herds the enemy into the pit from the side of it that pushes it toward d.
     bool herde(int ennId, const Rect& fosse, Direction d, int max);
 

@@ -12,10 +12,13 @@
 #include "Joueur.h"
 #include "Objet.h"
 #include "Pnj.h"
+#include "Arene.h"
 #include "Boss.h"
 #include "Dehors.h"
 #include "Gestes.h"
+#include "Parcours.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
 #include "Monde.h"
 #include "Route.h"
 #include "Sorties.h"
@@ -226,7 +229,6 @@ void soigne(Manette& m) {
 // and takes what they leave there.
 bool vaincs(Manette& m, int zone, int id, int x, int y) {
     if (!rejoins(m, zone)) return false;
-    Pilote& p = m.pilote();
     const regions::Rect salle = regions::salleDe(zone, x, y);
     But b;
     b.nom = "the room of enemy " + std::to_string(id);
@@ -235,6 +237,22 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, hx, hy);
         return r.g == salle.g && r.h == salle.h && hx > r.g + 12 && hx + 28 < r.d && hy > r.h + 12 && hy + 36 < r.b;
     };
+    // A master met neither in the zone's boss room nor through its door (a
+    // teleporter leads to him) is met from his arena, the place before the way there.
+    const niveau::SalleBoss* sb = niveau::salleBoss(zone);
+    const Arene* a = boss::estBoss(id) ? areneDe(id) : nullptr;
+    if (a && a->zone == zone && !(sb && ((sb->gauche == salle.g && sb->haut == salle.h) || a->x == sb->porte.x + 8))) {
+        But ba;
+        ba.nom = std::string("before ") + a->nom;
+        ba.vise = {a->x, a->y};
+        const int ax = a->x, ay = a->y;
+        ba.ici = [ax, ay](int hx, int hy) { return std::abs(hx - ax) <= 4 && std::abs(hy - ay) <= 4; };
+        parcourt(m, ba);
+        return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
+               m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
+    }
+    // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
+    parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
@@ -245,18 +263,9 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     // asks more of the hero is fought the way its own skill knows.
     const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
     if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
-    // What falls: a heart container, a key.
-    for (int n = 0; n < 6; n++) {
-        Objet* o = nullptr;
-        for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
-            if (k->getVie() != 0 && (k->getType() == objReceptacle || k->getType() == objCle) &&
-                regions::salleDe(zone, k->getX(), k->getY()).g == salle.g &&
-                regions::salleDe(zone, k->getX(), k->getY()).h == salle.h)
-                o = k;
-        if (!o) break;
-        if (!m.auMieux([&m, o] { return m.ramasse(o); })) return false;
-    }
-    return m.attendJeu();
+    // What falls: a heart container, a key (one fallen under his feet is
+    // taken only by a step onto it).
+    return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
 }
 
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
@@ -286,6 +295,21 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
 
 // Stands at (x, y) of `zone` and waits for what the arrival starts to end.
 bool arrive(Manette& m, const carto::Etape& e) {
+    // A way from here into that zone that sets him down by the place (the
+    // stairs up out of a cave rather than its mouth) is the one taken.
+    Pilote& p0 = m.pilote();
+    if (p0.jeu()->getZone() != e.zone) {
+        But b;
+        b.nom = "zone " + std::to_string(e.zone) + " by (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+        b.versZone = e.zone;
+        b.arrivee = {e.x, e.y};
+        // Seen at once, or once the people stepping aside have walked off it.
+        bool voit = false;
+        for (const sorties::Sortie& s : sorties::table())
+            voit = voit || (s.zone == p0.jeu()->getZone() && s.cible == e.zone && std::abs(s.a - e.x) <= 16 &&
+                            std::abs(s.b - e.y) <= 16);
+        if (voit && !m.auMieux([&m, &b] { return Gestes(m).passe(b, 600); })) return false;
+    }
     if (!rejoins(m, e.zone)) return false;
     Pilote& p = m.pilote();
     But b;
@@ -310,19 +334,44 @@ bool litPanneau(Manette& m, int zone, int c, int r) {
     return m.ouvreVers(b) && m.auMieux([&m, &b] { return m.va(b) && m.lit(nord); });
 }
 
+// Takes the form the deed asks with the mask's key (the mask at its last
+// level changes it at will); false when that form cannot be had.
+bool prendForme(Manette& m, bool maudit) {
+    Joueur* h = m.pilote().heros();
+    for (int essai = 0; essai < 3 && h->getVrak() != maudit; essai++) {
+        if (h->hasObjet(invMasque) < 2 || !m.attendJeu()) break;
+        if (!m.image({SDLK_o}) || !m.image({})) return false;
+        for (int f = 0; f < 200 && h->getVrak() != maudit; f++)
+            if (!m.image({})) return false;
+    }
+    if (h->getVrak() == maudit) return m.attendJeu();
+    m.pourquoi = maudit ? "the cursed form could not be taken" : "the cursed form could not be left";
+    return false;
+}
+
 // A deed of the road's rows, done the way its action says.
 bool faitEtape(Manette& m, const carto::Etape& e) {
     using A = carto::Action;
     switch (e.action) {
         case A::arriver: return arrive(m, e);
-        case A::parler: return rejoins(m, e.zone) && m.auMieux([&m, &e] { return m.parle(e.id, e.x, e.y); });
+        case A::parler:
+            // A gatekeeper lets through only the form he names: taken first, and his word heard.
+            if (e.ecarte)
+                return rejoins(m, e.zone) && m.auMieux([&m, &e] {
+                           return prendForme(m, e.maudit) && m.parle(e.id, e.x, e.y) && (!e.texte || m.aVu(e.texte));
+                       });
+            return rejoins(m, e.zone) && m.auMieux([&m, &e] { return m.parle(e.id, e.x, e.y); });
         case A::coffre: return ouvreCoffre(m, e.zone, e.x, e.y);
         case A::lire: return litPanneau(m, e.zone, e.x, e.y);
         case A::ramasser: return prends(m, e.zone, e.id, e.x, e.y);
         case A::vaincre: return vaincs(m, e.zone, e.id, e.x, e.y);
         case A::revenants:
             return rejoins(m, e.zone) && Gestes(m).chasseRevenants(e.zone == 2 ? 1 : 2);
-        case A::nettoyer:
+        case A::nettoyer: {
+            if (!rejoins(m, e.zone)) return false;
+            Pilote& p = m.pilote();
+            return Gestes(m).nettoie([&p, &e] { return tient(p, e.gains); });
+        }
         case A::scene: {
             if (!rejoins(m, e.zone)) return false;
             Pilote& p = m.pilote();
