@@ -484,31 +484,23 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
     std::vector<PorteConnue> portes = portesDe(zone);
-    // What the hero can lift stands in the way like a door he opens himself.
+    // What the hero can lift stands in the way like a door he opens himself;
+    // so does a peg, with the hammer.
     {
         const int gants = h->hasObjet(invGants);
+        const bool marteau = h->hasObjet(invMarteau) != 0;
         for (int c = 0; c < m->getLargeur() / 16; c++)
-            for (int r = 0; r < m->getHauteur() / 16; r++)
-                if (m->murValue(16 * c, 16 * r) != 0 && j->isRamassable(16 * c, 16 * r, gants)) {
-                    PorteConnue k;
-                    k.murs = {16 * c, 16 * r, 16, 16};
-                    k.genre = PorteConnue::pierre;
-                    k.a = c;
-                    k.b = r;
-                    portes.push_back(k);
-                }
-        // So does a peg, with the hammer.
-        if (h->hasObjet(invMarteau))
-            for (int c = 0; c < m->getLargeur() / 16; c++)
-                for (int r = 0; r < m->getHauteur() / 16; r++)
-                    if (m->murValue(16 * c, 16 * r) != 0 && Jeu::estPiquet(m->motifValue(16 * c, 16 * r))) {
-                        PorteConnue k;
-                        k.murs = {16 * c, 16 * r, 16, 16};
-                        k.genre = PorteConnue::piquet;
-                        k.a = c;
-                        k.b = r;
-                        portes.push_back(k);
-                    }
+            for (int r = 0; r < m->getHauteur() / 16; r++) {
+                if (m->murValue(16 * c, 16 * r) == 0) continue;
+                PorteConnue k;
+                if (j->isRamassable(16 * c, 16 * r, gants)) k.genre = PorteConnue::pierre;
+                else if (marteau && Jeu::estPiquet(m->motifValue(16 * c, 16 * r))) k.genre = PorteConnue::piquet;
+                else continue;
+                k.murs = {16 * c, 16 * r, 16, 16};
+                k.a = c;
+                k.b = r;
+                portes.push_back(k);
+            }
     }
     for (int tour = 0; tour < tours; tour++) {
         if (!attendJeu()) return false;
