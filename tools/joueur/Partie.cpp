@@ -247,6 +247,7 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         ba.vise = {a->x, a->y};
         const int ax = a->x, ay = a->y;
         ba.ici = [ax, ay](int hx, int hy) { return std::abs(hx - ax) <= 4 && std::abs(hy - ay) <= 4; };
+        parcourt(m, ba);
         return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
                m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
     }
