@@ -179,6 +179,18 @@ const Cas cas[] = {
      }},
     {"the hammer drives Korvash Temple's peg", "Korvash Temple's master falls", 19, 2288, 560,
      [](Gestes& g) { return g.enfonce(146, 38); }, [](Pilote& p) { return !Jeu::estPiquet(tuile(p, 146, 38)); }},
+    {"the way to Korvash Temple's master is opened through the pegs below its door", "Korvash Temple's master falls",
+     19, 1424, 820,
+     [](Gestes& g) {
+         joueur::But b;
+         b.nom = "the doorway above the pegs";
+         b.ici = [](int x, int y) { return x >= 1420 && x <= 1444 && y + 8 < 16 * 47 && y > 16 * 44; };
+         b.vise = {1432, 720};
+         return g.manette().ouvreVers(b) && g.manette().va(b);
+     },
+     [](Pilote& p) {
+         return (!Jeu::estPiquet(tuile(p, 89, 47)) || !Jeu::estPiquet(tuile(p, 90, 47))) && p.heros()->getY() + 8 < 16 * 47;
+     }},
     {"the ice rod freezes Ossith Temple's water and the hero walks over", "Ossith Temple's master falls", 24, 720,
      664,
      [](Gestes& g) {

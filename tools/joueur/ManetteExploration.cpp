@@ -197,12 +197,36 @@ But Manette::butDe(int genre, int a, int b) {
     return v;
 }
 
+namespace {
+
+// The ways of a deed ended with the hero fallen: he presses on all the
+// same, and fallen he goes on from the game-over choice at the zone's door
+// with his hearts back and what he won kept. True when that is where he
+// stands now.
+bool presseLePas(Manette& m, const std::function<bool()>& f) {
+    if (m.pourquoi.find("fell") == std::string::npos) return false;
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone(), morts = h->getMort();
+    const bool ok = p.essaie([&](Pilote&, std::string&) {
+        f();
+        return h->getMort() != morts && m.attendJeu() && p.jeu()->getZone() == zone && h->getVie() > 0;
+    });
+    if (ok && m.journal)
+        std::fprintf(stderr, "    fell on the way and goes on at (%d, %d), life %d\n", h->getX(), h->getY(), h->getVie());
+    return ok;
+}
+
+}  // namespace
+
 bool Manette::fais(int genre, int a, int b) {
     const But vers = butDe(genre, a, b);
     if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", vers.nom.c_str(), p.frame(), p.heros()->getVie());
     gestesFaits++;
     essais[vers.nom]++;
-    return auMieux([&] { return faitGeste(genre, a, b, vers); });
+    if (auMieux([&] { return faitGeste(genre, a, b, vers); })) return true;
+    presseLePas(*this, [&] { return faitGeste(genre, a, b, vers); });
+    return false;
 }
 
 bool Manette::explore(const But& cible, int tours) {
@@ -371,7 +395,8 @@ bool Manette::explore(const But& cible, int tours) {
         essais[geste.cle]++;
         gestesFaits++;
         const int v = auMieux([&] { return faitGeste(geste.genre, geste.a, geste.b, vers); }) ? 0 : -1;
-        const bool fait = v >= 0;
+        bool fait = v >= 0;
+        if (!fait && presseLePas(*this, [&] { return faitGeste(geste.genre, geste.a, geste.b, vers); })) continue;
         if (j->getZone() != zone) {
             pourquoi = "left the zone while opening " + geste.cle;
             return false;
@@ -395,7 +420,7 @@ namespace {
 // A door of the zone's rows: the wall cells it clears once open, and what opens it.
 struct PorteConnue {
     Rect murs;
-    enum Genre { petite, boss, salle, autre, fissure, pierre } genre;
+    enum Genre { petite, boss, salle, autre, fissure, pierre, piquet } genre;
     int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
 };
 
@@ -459,19 +484,23 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
     std::vector<PorteConnue> portes = portesDe(zone);
-    // What the hero can lift stands in the way like a door he opens himself.
+    // What the hero can lift stands in the way like a door he opens himself;
+    // so does a peg, with the hammer.
     {
         const int gants = h->hasObjet(invGants);
+        const bool marteau = h->hasObjet(invMarteau) != 0;
         for (int c = 0; c < m->getLargeur() / 16; c++)
-            for (int r = 0; r < m->getHauteur() / 16; r++)
-                if (m->murValue(16 * c, 16 * r) != 0 && j->isRamassable(16 * c, 16 * r, gants)) {
-                    PorteConnue k;
-                    k.murs = {16 * c, 16 * r, 16, 16};
-                    k.genre = PorteConnue::pierre;
-                    k.a = c;
-                    k.b = r;
-                    portes.push_back(k);
-                }
+            for (int r = 0; r < m->getHauteur() / 16; r++) {
+                if (m->murValue(16 * c, 16 * r) == 0) continue;
+                PorteConnue k;
+                if (j->isRamassable(16 * c, 16 * r, gants)) k.genre = PorteConnue::pierre;
+                else if (marteau && Jeu::estPiquet(m->motifValue(16 * c, 16 * r))) k.genre = PorteConnue::piquet;
+                else continue;
+                k.murs = {16 * c, 16 * r, 16, 16};
+                k.a = c;
+                k.b = r;
+                portes.push_back(k);
+            }
     }
     for (int tour = 0; tour < tours; tour++) {
         if (!attendJeu()) return false;
@@ -529,19 +558,17 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
             if (journal)
                 std::fprintf(stderr, "    the way to %s goes through a door (%d, %d) of kind %d\n", cible.nom.c_str(),
                              k.murs.x, k.murs.y, (int)k.genre);
-            if (k.genre == PorteConnue::pierre) {
+            if (k.genre == PorteConnue::pierre || k.genre == PorteConnue::piquet) {
                 // Lifted and thrown aside, then on at once: the room reset puts it back.
+                // A peg is driven into the floor with the hammer.
                 const int c = k.a, r = k.b;
-                const std::string nom = "lift " + std::to_string(c) + " " + std::to_string(r);
+                const bool pierre = k.genre == PorteConnue::pierre;
+                const std::string nom = (pierre ? "lift " : "drive ") + std::to_string(c) + " " + std::to_string(r);
                 if (!essais.count(nom) || essais[nom] < 3) {
                     essais[nom]++;
                     gestesFaits++;
                     if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
-                    Chemin ca;
-                    auMieux([this, c, r, &cible] {
-                        Chemin cc;
-                        return Gestes(*this).ecarte(c, r) && (cc.planifie(p, cible) || true);
-                    });
+                    auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
                     continue;
                 }
             }
