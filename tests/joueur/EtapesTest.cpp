@@ -104,17 +104,16 @@ const Troncon legs[] = {
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {50, 51, 18},   // the Haunted Mansion's master, then the mayor's daughter freed in his room
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
-    {53, 53, 42},   // the Voidlament breaks the wall fixture before the golden gloves' cave, a bomb its rock
-    {54, 54, 23},   // into Teyl Temple for its fire rod
-    {55, 56, 23},   // Teyl Temple's master, then its fairy
-    {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
-    {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
-    {60, 60, 24},   // Ossith Temple's ice rod
-    {62, 62, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
-    {63, 63, 25},   // Wenmar Temple's new shield
-    {65, 65, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
-    {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
-    {69, 69, 32},   // down from the Secret Temple's house to the cave of the Tidewhistle
+    {53, 54, 42},   // the Tidewhistle from its cave, then the Voidlament played on it breaks the wall fixture before the golden gloves' cave, a bomb its rock
+    {55, 55, 23},   // into Teyl Temple for its fire rod
+    {56, 57, 23},   // Teyl Temple's master, then its fairy
+    {58, 59, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
+    {60, 60, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
+    {61, 61, 24},   // Ossith Temple's ice rod
+    {63, 63, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
+    {64, 64, 25},   // Wenmar Temple's new shield
+    {66, 66, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
+    {67, 67, 2},    // the three rare ghosts hunted down between the lands they roam
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
 };

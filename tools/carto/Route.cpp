@@ -111,8 +111,11 @@ const std::vector<Etape>& route() {
         {"the mayor's daughter names the old adventurer", 18, A::parler, 45, 4320, 32, 152, {avancement(64)},
          {avancementAuMoins(65)}, {coeur(3)}},
         {"the mayor teaches the Voidlament", 55, A::parler, 25, 464, 96, 356, {avancement(65)}, {melodie(1)}, {}},
+        // The melodies are played on it: the Voidlament opens the way to the fourth cave, the
+        // Wraithcall locks Vrak-Taven in the mask.
+        {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle)}, {}},
         {"the fourth cave's chest gives the golden gloves", 42, A::coffre, 0, 9, 5, 240, {}, {objet(invGants, 2)},
-         {bombes}},
+         {bombes, objet(invTidewhistle), melodie(1)}},
 
         // ---- Teyl, the Skyrelle, the mask, the Wraithcall, Ossith, Wenmar -----------
         {"Teyl Temple's chest gives the fire rod", 23, A::coffre, 0, 170, 52, 175, {}, {objet(invBaguetteFeu)}, {}},
@@ -141,8 +144,6 @@ const std::vector<Etape>& route() {
         {"the Secret Temple's master falls", 27, A::vaincre, 76, 450, 752, 0, {}, {coeur(12)},
          {cleBoss(27), revenants()}},
         {"the Secret Temple's chest gives the golden bow", 27, A::coffre, 0, 29, 36, 194, {}, {arc(5)}, {}},
-        // The Wraithcall is played on it to lock Vrak-Taven in the mask.
-        {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle)}, {}},
 
         // ---- Yorrun Temple and the siege ------------------------------------------------
         {"Vrak-Taven is locked in the mask and leaves the heart container", 26, A::vaincre, 75, 4950, 512, 183,

@@ -56,8 +56,9 @@ std::vector<int> attaques(const Etat& e) {
     if (e.objets[invBaguetteFeu] || e.objets[invLanterne]) v.push_back(attaqueFeu);
     if (e.objets[invBaguetteGlace]) v.push_back(attaqueGlace);
     if (e.objets[invGrappin]) v.push_back(attaqueGrappin);
-    if (e.melodies[1]) v.push_back(attaqueMelodie1);
-    if (e.melodies[2]) v.push_back(attaqueMelodie2);
+    // A melody is played on the Tidewhistle: known without it, it is no use.
+    if (e.melodies[1] && e.objets[invTidewhistle]) v.push_back(attaqueMelodie1);
+    if (e.melodies[2] && e.objets[invTidewhistle]) v.push_back(attaqueMelodie2);
     v.push_back(attaqueLance);
     // The sword sends shots back at their shooter, with the shots' own kinds.
     if (e.epee) {
@@ -302,7 +303,7 @@ std::vector<Solveur::Geste> Solveur::gestes(const Terrain& t, const Marche& m, c
     const bool bombes = e.objets[invBombes] != 0;
     const bool feu = e.objets[invBaguetteFeu] != 0 || e.objets[invLanterne] != 0;
     const bool marteau = e.objets[invMarteau] != 0;
-    const bool melodie = e.melodies[1];
+    const bool melodie = e.melodies[1] && e.objets[invTidewhistle];
     const bool glace = e.objets[invBaguetteGlace] != 0;
     Point ou{};
     m.cherche(z, [&](int x, int y) {

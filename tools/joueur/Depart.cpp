@@ -21,25 +21,21 @@ const std::vector<Depart>& departs() {
         {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
         {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
-        // The golden gloves' cave lies behind the wall fixture that only the
-        // Voidlament breaks, and the Tidewhistle it is played on comes with a
-        // later row: the step waits for it.
-        {53, 55, 152, 200, sud, false, {carto::objet(invTidewhistle)}},
-        {54, 23, 152, 1160, nord},    // Teyl Temple, from its land
-        {55, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
-        {56, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
-        {57, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
+        {53, 55, 152, 200, sud},      // Pellim's mayor's house, the Voidlament taught
+        {55, 23, 152, 1160, nord},    // Teyl Temple, from its land
+        {56, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
+        {57, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
+        {58, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
         // Before the mask's cave, not in it: its rock, blown open in play,
         // stands whole in a slot and would hold the hero in its mouth.
-        {59, 10, 392, 656, sud},
-        {60, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
-        {62, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
-        {63, 25, 632, 1880, nord},    // Wenmar Temple, from its land
-        {65, 25, 784, 1300, nord},    // Wenmar Temple's master's room, its heart container taken
-        {66, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
-        {67, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
-        {68, 27, 472, 2120, nord},    // the Secret Temple again, its master beaten
-        {69, 45, 472, 8, sud},        // the house below the Secret Temple, come down from it
+        {60, 10, 392, 656, sud},
+        {61, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
+        {63, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
+        {64, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {66, 25, 784, 1300, nord},    // Wenmar Temple's master's room, its heart container taken
+        {67, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
+        {68, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
+        {69, 27, 472, 2120, nord},    // the Secret Temple again, its master beaten
         {70, 26, 1112, 1640, nord},   // Yorrun Temple, from the city's plain
         {71, 26, 1112, 1640, sud},    // Yorrun Temple, going out to the city's plain
         {74, 44, 152, 200, nord},     // the princess's house
