@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "Ennemi.h"
 #include "Jeu.h"
@@ -215,6 +216,24 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
     if (ok && m.journal)
         std::fprintf(stderr, "    fell on the way and goes on at (%d, %d), life %d\n", h->getX(), h->getY(), h->getVie());
     return ok;
+}
+
+// The cursed form keeps the items out of his hands (the menu's cursor does
+// not move): each enemy beaten in it lowers its gauge, so the enemies of his
+// region are fought one by one, nearest first, until it is gone.
+bool quitteForme(Manette& m) {
+    Joueur* h = m.pilote().heros();
+    std::set<Ennemi*> manques;
+    auto loin = [h](Ennemi* e) { return std::abs(e->getX() - h->getX()) + std::abs(e->getY() - h->getY()); };
+    for (int n = 0; n < 30 && h->getVrak(); n++) {
+        Ennemi* e = nullptr;
+        for (Ennemi* k : m.cibles())
+            if (!manques.count(k) && (!e || loin(k) < loin(e))) e = k;
+        if (!e) break;
+        if (!m.auMieux([&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); }, 3)) manques.insert(e);
+    }
+    if (h->getVrak()) m.pourquoi = "the hero cannot leave his cursed form here";
+    return !h->getVrak();
 }
 
 }  // namespace
@@ -568,6 +587,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     essais[nom]++;
                     gestesFaits++;
                     if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
+                    if (!pierre && h->getVrak()) quitteForme(*this);
                     auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
                     continue;
                 }
