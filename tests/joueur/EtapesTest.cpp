@@ -98,13 +98,14 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
 
 const Troncon legs[] = {
     {41, 41, 21},   // into Quillmere Temple for its flippers
-    {43, 43, 21},   // Quillmere Temple's graal, its masters beaten
+    {42, 43, 21},   // Quillmere Temple's masters, then its graal
     {44, 44, 22},   // into Ilvara Temple for its coat of mail
     {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
-    {51, 51, 18},   // the mayor's daughter, freed in the mansion's master's room
+    {50, 51, 18},   // the Haunted Mansion's master, then the mayor's daughter freed in his room
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
     {53, 53, 42},   // the Voidlament breaks the wall fixture before the golden gloves' cave, a bomb its rock
+    {54, 54, 23},   // into Teyl Temple for its fire rod
     {55, 56, 23},   // Teyl Temple's master, then its fairy
     {57, 58, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {59, 59, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall

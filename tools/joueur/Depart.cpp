@@ -18,7 +18,7 @@ const std::vector<Depart>& departs() {
         {45, 22, 1432, 520, nord, true},    // under Ilvara Temple's master's door
         {46, 22, 1432, 400, nord},    // Ilvara Temple's master's room, it beaten
         {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
-        {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
+        {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
         {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
         // The golden gloves' cave lies behind the wall fixture that only the
