@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,6 +33,18 @@ struct Combat {
     int masque = 0;
     // Beaten rather than captured: in the bestiary.
     bool bestiaire = true;
+    // The villain: what he leaves ends the game, and his two phases are
+    // watched (his life above 100 taken in the hero's own form, from 100 down
+    // only in the cursed form the mask changes to, the last blow his own
+    // ball sent back).
+    bool villain = false;
+};
+
+// The boss's life as the fight takes it, and the hero's form at each blow.
+struct Phases {
+    int vie = -1;
+    bool maudit = false;
+    int propre = 0, maudite = 0, horsPhase = 0, dernier = 0, changements = 0;
 };
 
 struct Fin {
@@ -59,13 +73,41 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
         joueur::Manette m(p);
         Joueur* h = p.heros();
+        auto ph = std::make_shared<Phases>();
+        ph->maudit = h->getVrak();
+        const std::function<void()> avant = p.observateur;
+        p.observateur = [avant, ph, &p, c] {
+            if (avant) avant();
+            Joueur* j = p.heros();
+            if (j->getVrak() != ph->maudit) ph->changements++;
+            ph->maudit = j->getVrak();
+            for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+                if (e->getEnnId() != c.ennId) continue;
+                const int v = e->getVie();
+                if (ph->vie >= 0 && v < ph->vie) {
+                    if (ph->vie > 100) ph->propre += !j->getVrak();
+                    else if (ph->vie == 1) ph->dernier++;
+                    else if (j->getVrak()) ph->maudite++;
+                    else ph->horsPhase++;
+                }
+                ph->vie = v;
+                break;
+            }
+        };
         vieDebut = h->getVie();
         const int vieMax = h->getVieMax(), donjon = a->zone - 15;
         ASSERT_EQ(vieDebut, vieMax) << "the slot starts the fight with full life";
         ASSERT_TRUE(joueur::vaincBoss(m, c.ennId)) << m.pourquoi;
         EXPECT_GT(h->getVie(), 0);
         EXPECT_EQ(h->getMort(), 0) << "won without falling";
-        if (c.ligne < 0) {
+        if (c.villain) {
+            EXPECT_EQ(p.mode(), modeFin) << "what he leaves ends the game";
+            EXPECT_GT(ph->propre, 0) << "hurt above 100 in the hero's own form";
+            EXPECT_GT(ph->maudite, 0) << "hurt from 100 down in the cursed form";
+            EXPECT_EQ(ph->horsPhase, 0) << "never hurt from 100 down but in the cursed form";
+            EXPECT_EQ(ph->dernier, 1) << "ended by one of his balls from 1";
+            EXPECT_GE(ph->changements, 1) << "the mask changed the hero's form";
+        } else if (c.ligne < 0) {
             EXPECT_EQ(h->getCoeur(donjon), 1) << "the heart container taken";
             EXPECT_EQ(h->getVieMax(), vieMax + 2);
         } else {
@@ -97,6 +139,7 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
 }
 
 const Combat combats[] = {
+    {50, -1, 0, 2, true, true},   // the villain, in his two phases, then his balls sent back
     {31, 13, 10},          // the Destiny Tower's guardian, hurt only by its balls sent back
     {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
     {57},           // Bessan Temple

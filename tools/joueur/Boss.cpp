@@ -417,14 +417,29 @@ bool prendRecompense(Manette& m) {
                 t = vers(p, [&dessus](int hx, int hy) { return !dessus(hx, hy); }, {}, {ox, oy + 32});
             if (!m.image(t)) return false;
         }
-        bool la = false;   // taken on the way off, and gone from the list
-        for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant()) la = la || (k == o && k->getVie() != 0);
-        if (!la) {
-            if (fin) return true;
-            continue;
+        auto la = [&p, o] {   // not yet taken, still in the list
+            for (Objet* k = p.jeu()->getListeObjets()->getSuivant(); k; k = k->getSuivant())
+                if (k == o && k->getVie() != 0) return true;
+            return false;
+        };
+        if (fin) {
+            // The relic ends the game: its text, read to its end, leads to the
+            // ending, and play never goes on; so it is walked onto here.
+            auto prend = [ox, oy, ow, oh](int hx, int hy) {
+                return hx < ox + ow - 2 && ox + 2 < hx + 16 && hy + 8 < oy + oh - 2 && oy + 2 < hy + 20;
+            };
+            for (int f = 0; f < 600 && la(); f++) {
+                Touches t;
+                if (libre(p) && debout(h->getTypeAnim())) t = vers(p, prend, {}, {ox, oy});
+                if (!m.image(t)) return false;
+            }
+            for (int f = 0; f < 1200 && !la() && p.mode() != modeFin; f++)
+                if (!m.image(p.jeu()->getText() ? presse(p, SDLK_RETURN) : Touches{})) return false;
+            if (p.mode() != modeFin) m.pourquoi = "the relic did not lead to the ending";
+            return p.mode() == modeFin;
         }
+        if (!la()) continue;   // taken on the way off
         if (!m.ramasse(o)) return false;
-        if (fin) return true;   // the relic ends the game: its texts lead to the ending
     }
     return true;
 }

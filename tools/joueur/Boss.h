@@ -71,7 +71,8 @@ Ennemi* vivant(Pilote& p, int ennId);
 bool libre(Pilote& p);
 // Walks into the room of the boss (its zone's boss room) and waits there for play.
 bool entre(Manette& m, int ennId);
-// Takes what lies in the room for the hero after a boss (heart container, relic, key).
+// Takes what lies in the room for the hero after a boss (heart container, relic, key);
+// the relic's text is read on into the ending.
 bool prendRecompense(Manette& m);
 
 // A new press of k: held when it was let go the frame before, let go otherwise.

@@ -1,4 +1,3 @@
-#include <cstdio>
 // The bosses the sword beats, some once an item has opened the way: the
 // hero strikes when the boss is in reach, keeps out of its attack boxes
 // otherwise, and draws back while it flashes after a blow.

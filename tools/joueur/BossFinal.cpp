@@ -51,9 +51,27 @@ Touches renvoi(Manette& m, Ennemi* e) {
     return {};
 }
 
+// A step round the villain, one way or the other (`sens` 1 or -1), out
+// to `ecartVoulu` pixels from his attack boxes and no nearer.
+Touches autour(Pilote& p, Ennemi* e, int sens, int ecartVoulu) {
+    Joueur* h = p.heros();
+    const double rx = h->getX() + 8 - (e->getX() + e->getW() / 2.0), ry = h->getY() + 16 - (e->getY() + e->getH() / 2.0);
+    const double n = std::max(1.0, std::hypot(rx, ry));
+    const int gap = ecart(e, h->getX(), h->getY());
+    const double radial = gap < ecartVoulu ? 1.0 : (gap > ecartVoulu + 8 ? -0.5 : 0.0);
+    const double vx = -sens * ry / n + radial * rx / n, vy = sens * rx / n + radial * ry / n;
+    Touches t;
+    if (vx < -0.38) t.insert(SDLK_LEFT);
+    if (vx > 0.38) t.insert(SDLK_RIGHT);
+    if (vy < -0.38) t.insert(SDLK_UP);
+    if (vy > 0.38) t.insert(SDLK_DOWN);
+    return t;
+}
+
 // One blow of the cursed form, as the player plans it: away from him in
 // one of eight ways (or round the ring, `sens` 8) until he is `loin` pixels
-// off or a wall stops the hero, then turned to him, and the sword swung as
+// off or a wall stops the hero, or round him one way or the other (`sens` 9
+// and 10) while he flashes, then turned to him, and the sword swung as
 // he comes into its reach. Answers how well that went (below 0: the hero
 // was hurt or no blow landed).
 double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
@@ -81,7 +99,12 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
             if (!h->getVrak()) t = presse(p, SDLK_o);
             else if (court) {
                 immobile = x == px && y == py ? immobile + 1 : 0;
-                if (gap >= loin || immobile >= 2 || f > 60) court = false;
+                if (sens >= 9) {
+                    // Round him at a little way off while he flashes, to face
+                    // him again from elsewhere than the way he drove him.
+                    if ((!e->getInvincible() && f > 8) || immobile >= 2 || f > 60) court = false;
+                    else t = autour(p, e, sens == 9 ? 1 : -1, loin / 2);
+                } else if (gap >= loin || immobile >= 2 || f > 60) court = false;
                 else if (sens >= 8) {
                     t = tourne(p, e, 48);
                 } else {
@@ -119,8 +142,8 @@ bool maudit(Manette& m, Ennemi* e, int bord) {
     // The ways of a blow; a row of blows is judged by what its blows add up
     // to, and a few rows of three are looked at (the best few kept at each
     // blow), then the first blow of the best row is played.
-    const int n = 36, garde = 4, profondeur = 3;
-    auto coup = [&m, e](int i) { return coupMaudit(m, e, i % 9, 32 + 16 * (i / 9 % 2), i >= 18); };
+    const int n = 44, garde = 4, profondeur = 3;
+    auto coup = [&m, e](int i) { return coupMaudit(m, e, i % 11, 32 + 16 * (i / 11 % 2), i >= 22); };
     auto rang = [&m, e, &coup](const std::vector<int>& suite) {
         m.journal = false;
         double total = 0;
