@@ -112,6 +112,7 @@ const Troncon legs[] = {
     {60, 60, 24},   // Ossith Temple's ice rod
     {62, 62, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {63, 63, 25},   // Wenmar Temple's new shield
+    {64, 64, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
     {65, 65, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
     {69, 69, 32},   // down from the Secret Temple's house to the cave of the Tidewhistle

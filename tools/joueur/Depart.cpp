@@ -35,6 +35,7 @@ const std::vector<Depart>& departs() {
         {60, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
         {62, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
         {63, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {64, 25, 632, 1880, nord},    // Wenmar Temple again, its shield taken
         {65, 25, 784, 1300, nord},    // Wenmar Temple's master's room, its heart container taken
         {66, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
         {67, 27, 472, 2120, nord},    // the Secret Temple, from the house below it

@@ -30,6 +30,8 @@ const std::vector<Station>& stations() {
              return g.gele(42, 40, nord) &&
                     versLa(g, [](int, int y) { return y + 8 < 16 * 39; }, 672, 592, "across the ice");
          }},
+        // Wenmar Temple: the hole puzzle, whose third stage opens the room before its big key.
+        {25, 784, 664, "Wenmar Temple's hole puzzle", [](Gestes& g) { return g.trous(); }},
     };
     return v;
 }
