@@ -115,6 +115,7 @@ const Troncon legs[] = {
     {64, 64, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
     {65, 65, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {66, 66, 2},    // the three rare ghosts hunted down between the lands they roam
+    {67, 68, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
     {69, 69, 32},   // down from the Secret Temple's house to the cave of the Tidewhistle
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
