@@ -112,8 +112,10 @@ const Troncon legs[] = {
     {61, 61, 24},   // Ossith Temple's ice rod
     {63, 63, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {64, 64, 25},   // Wenmar Temple's new shield
+    {65, 65, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
     {66, 66, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {67, 67, 2},    // the three rare ghosts hunted down between the lands they roam
+    {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
 };

@@ -32,6 +32,7 @@ const std::vector<Depart>& departs() {
         {61, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
         {63, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
         {64, 25, 632, 1880, nord},    // Wenmar Temple, from its land
+        {65, 25, 632, 1880, nord},    // Wenmar Temple again, its shield taken
         {66, 25, 784, 1300, nord},    // Wenmar Temple's master's room, its heart container taken
         {67, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
         {68, 27, 472, 2120, nord},    // the Secret Temple, from the house below it

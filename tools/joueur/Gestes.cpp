@@ -123,6 +123,7 @@ bool Gestes::choisit(int slot) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
     if (h->getObjet() == slot) return true;
+    if (h->getVrak()) return echec("in his cursed form the menu's cursor does not move");
     if (!m.attendJeu()) return false;
     // Return opens the menu; each arrow pressed and let go moves the cursor on
     // its 3 x 4 grid; Return closes it. The menu is driven here, not through

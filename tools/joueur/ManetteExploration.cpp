@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "Ennemi.h"
 #include "Jeu.h"
@@ -22,6 +23,7 @@
 #include "level/Regions.h"
 #include "Chemin.h"
 #include "Gestes.h"
+#include "Boss.h"
 
 namespace joueur {
 
@@ -215,6 +217,59 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
     if (ok && m.journal)
         std::fprintf(stderr, "    fell on the way and goes on at (%d, %d), life %d\n", h->getX(), h->getY(), h->getVie());
     return ok;
+}
+
+// The cursed form keeps the items out of his hands (the menu's cursor does
+// not move): each enemy beaten in it lowers its gauge, so enemies his sword
+// hurts are fought one by one, nearest first (those of his region, then
+// those he can walk to in the zone), until it is gone.
+// Well inside the room of enemy e.
+But salleDe(int zone, Ennemi* e) {
+    const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
+    But b;
+    b.nom = "the room of an enemy to beat";
+    b.vise = {e->getX(), e->getY()};
+    b.ici = [zone, r](int x, int y) {
+        const regions::Rect q = regions::salleDe(zone, x, y);
+        return q.g == r.g && q.h == r.h && x > q.g + 12 && x + 28 < q.d && y > q.h + 12 && y + 36 < q.b;
+    };
+    return b;
+}
+
+bool quitteForme(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone();
+    std::set<Ennemi*> manques;
+    auto loin = [h](Ennemi* e) { return std::abs(e->getX() - h->getX()) + std::abs(e->getY() - h->getY()); };
+    for (int n = 0; n < 40 && h->getVrak() && p.jeu()->getZone() == zone; n++) {
+        Ennemi* e = nullptr;
+        for (Ennemi* k : m.cibles())
+            if (!manques.count(k) && (!e || loin(k) < loin(e))) e = k;
+        if (!e) {
+            // None left here: the nearest one of the zone he can walk to.
+            size_t pres = 1u << 30;
+            for (Ennemi* k = p.jeu()->getListeEnnemis()->getSuivant(); k; k = k->getSuivant()) {
+                if (k->getVie() <= 0 || manques.count(k) || boss::estBoss(k->getEnnId()) ||
+                    k->getEffet(attaqueEpee) != reactionBlesse)
+                    continue;
+                Chemin c;
+                if (c.planifie(p, salleDe(zone, k)) && c.pas.size() < pres) {
+                    pres = c.pas.size();
+                    e = k;
+                }
+            }
+            if (!e) break;
+            const But b = salleDe(zone, e);
+            if (!m.auMieux([&m, &b] { return m.va(b); }, 3)) {
+                manques.insert(e);
+                continue;
+            }
+        }
+        if (!m.auMieux([&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); }, 3)) manques.insert(e);
+    }
+    if (h->getVrak()) m.pourquoi = "the hero cannot leave his cursed form here";
+    return !h->getVrak();
 }
 
 }  // namespace
@@ -568,6 +623,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     essais[nom]++;
                     gestesFaits++;
                     if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
+                    if (!pierre && h->getVrak()) quitteForme(*this);
                     auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
                     continue;
                 }

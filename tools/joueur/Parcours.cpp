@@ -6,6 +6,7 @@
 #include "Gestes.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "level/Fissures.h"
 
 namespace joueur {
 
@@ -20,6 +21,16 @@ bool versLa(Gestes& g, const std::function<bool(int, int)>& ici, int x, int y, c
     return g.manette().va(b);
 }
 
+// Blows the crack anchored at (c, r) from where its tiles face the hero.
+bool fissure(Gestes& g, int zone, int c, int r) {
+    for (const niveau::FissureNiveau& f : niveau::fissures())
+        if (f.zone == zone && f.ancre.c == c && f.ancre.r == r) {
+            const std::vector<niveau::FissureEnPlace> t = niveau::fissuresEnPlace(f);
+            if (!t.empty()) return g.bombarde(t[0].ou.c, t[0].ou.r);
+        }
+    return false;
+}
+
 }  // namespace
 
 const std::vector<Station>& stations() {
@@ -30,6 +41,11 @@ const std::vector<Station>& stations() {
              return g.gele(42, 40, nord) &&
                     versLa(g, [](int, int y) { return y + 8 < 16 * 39; }, 672, 592, "across the ice");
          }},
+        // Wenmar Temple: the hole puzzle, whose third stage opens the room before its big key.
+        {25, 784, 664, "Wenmar Temple's hole puzzle", [](Gestes& g) { return g.trous(); }},
+        // The Secret Temple: the crack up into its north rooms, on the way
+        // to the fight that opens its big key's room.
+        {27, 1744, 320, "the Secret Temple's north crack", [](Gestes& g) { return fissure(g, 27, 109, 15); }},
     };
     return v;
 }
