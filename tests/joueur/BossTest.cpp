@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -63,11 +62,12 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
     ASSERT_NE(a, nullptr);
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
     ASSERT_TRUE(test::existe(replay));
-    const std::string jeu = test::dossierDeJeu(), tmp = test::dossierTemporaire();
+    const std::string jeu = test::dossierDeJeu();
     ASSERT_FALSE(jeu.empty());
 
     Fin fin{};
     int vieDebut = 0, frames = 0;
+    std::string script;
     {
         joueur::Pilote p(test::dossierDonnees(), 1, [a](Jeu* j, Joueur* h) { joueur::equipe(j, h, *a); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
@@ -123,14 +123,11 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
                     h->getVieMax(), p.frame());
         fin = {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getVieMax()};
         frames = p.frame();
-        std::ofstream(tmp + "/touches.txt") << p.texteScript();
+        script = p.texteScript();
     }
 
-    const std::string dump = tmp + "/fin.json";
-    ASSERT_EQ(test::lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
-                          " --script '" + tmp + "/touches.txt' --dump '" + dump + "' > /dev/null 2>&1"),
-              0);
-    const std::string d = test::litFichier(dump);
+    const std::string d = test::rejoueLeSlot(jeu, script, frames);
+    ASSERT_FALSE(d.empty()) << "the replay of the keys from the slot";
     EXPECT_EQ(champ(d, "zone"), fin.zone);
     EXPECT_EQ(champ(d, "x"), fin.x);
     EXPECT_EQ(champ(d, "y"), fin.y);

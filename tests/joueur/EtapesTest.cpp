@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,10 +47,11 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     ASSERT_LE(l.derniere, (int)road.size());
     const std::string replay = test::dossierBinaires() + "/tools/replay/replay";
     ASSERT_TRUE(test::existe(replay));
-    const std::string jeu = test::dossierDeJeu(), tmp = test::dossierTemporaire();
+    const std::string jeu = test::dossierDeJeu();
     ASSERT_FALSE(jeu.empty());
 
     int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
+    std::string script;
     {
         joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
@@ -81,14 +81,11 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         vie = h->getVie();
         avancement = h->getAvancement();
         frames = p.frame();
-        std::ofstream(tmp + "/touches.txt") << p.texteScript();
+        script = p.texteScript();
     }
 
-    const std::string dump = tmp + "/fin.json";
-    ASSERT_EQ(test::lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
-                          " --script '" + tmp + "/touches.txt' --dump '" + dump + "' > /dev/null 2>&1"),
-              0);
-    const std::string s = test::litFichier(dump);
+    const std::string s = test::rejoueLeSlot(jeu, script, frames);
+    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
     EXPECT_EQ(champ(s, "zone"), zone);
     EXPECT_EQ(champ(s, "x"), x);
     EXPECT_EQ(champ(s, "y"), y);

@@ -139,6 +139,15 @@ int lance(const std::string& commande) {
     return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
 }
 
+std::string rejoueLeSlot(const std::string& jeu, const std::string& script, int frames) {
+    const std::string replay = dossierBinaires() + "/tools/replay/replay", tmp = dossierTemporaire();
+    ecritFichier(tmp + "/touches.txt", script);
+    if (lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
+              " --script '" + tmp + "/touches.txt' --dump '" + tmp + "/fin.json' > /dev/null 2>&1") != 0)
+        return "";
+    return litFichier(tmp + "/fin.json");
+}
+
 DansDossier::DansDossier(const std::string& dossier) {
     char buf[4096];
     if (getcwd(buf, sizeof buf)) ancien = buf;

@@ -32,6 +32,9 @@ std::string litFichier(const std::string& chemin);
 // Runs a command; returns its exit status.
 int lance(const std::string& commande);
 bool existe(const std::string& chemin);
+// Plays a key script with the replay tool from slot 1 of game folder `jeu`
+// (seed 1) for `frames` frames; the dump at its end, "" when the replay fails.
+std::string rejoueLeSlot(const std::string& jeu, const std::string& script, int frames);
 // In a replay dump: the first field of that name holding a number; -1 when none.
 int champ(const std::string& json, const std::string& nom);
 // In a replay dump: how many entries one entity list holds; -1 without the list.

@@ -56,22 +56,8 @@ int etapeDe(int ennId) {
 }
 
 void equipe(Jeu* jeu, Joueur* j, const Arene& a) {
-    const std::vector<carto::Etape>& r = carto::route();
-    const int fin = etapeDe(a.ennId);
-    for (int i = 0; i < fin; i++)
-        for (const carto::Borne& b : r[i].gains) carto::donne(j, b);
-    // The dungeon's keys as its chests would have given them: its big key and none small.
-    if (a.zone >= 15 && a.zone <= 28) {
-        j->setCle(a.zone - 15, cleBoss, 1);
-        j->setCle(a.zone - 15, cleCarte, 1);
-        j->setCle(a.zone - 15, cleBoussole, 1);
-    }
-    remplit(j);
-    jeu->setZone(a.zone);
-    j->setX(a.x);
-    j->setY(a.y);
-    j->setDirection(a.d);
-    j->saveEmpl();
+    // A slot before the boss's row, with the dungeon's big key, map and compass.
+    prepare(jeu, j, Depart{etapeDe(a.ennId) + 1, a.zone, a.x, a.y, a.d, true});
 }
 
 }  // namespace joueur
