@@ -21,6 +21,7 @@
 #include "Projectile.h"
 #include "Attaques.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
 #include "Chemin.h"
 #include "Gestes.h"
 #include "Boss.h"
@@ -541,6 +542,16 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
     std::vector<PorteConnue> portes = portesDe(zone);
+    // A beaten master's room opens its way on as the hero walks in (again
+    // after a fall has set the zone up anew): a room to walk into, with
+    // nothing left in it to fight.
+    if (const niveau::SalleBoss* s = niveau::salleBoss(zone)) {
+        const bool ouvre = s->sortie == niveau::Sortie::coeur ? h->getCoeur(d) != 0
+                         : s->sortie == niveau::Sortie::fait  ? s->fait == niveau::Fait::drapeau && h->getCoffre(d, s->n) != 0
+                                                              : false;
+        for (const niveau::Passage& q : s->sorties)
+            if (ouvre && q.type >= 0) portes.push_back({mursDe(zone, q), PorteConnue::salle, s->gauche, s->haut});
+    }
     // What the hero can lift stands in the way like a door he opens himself;
     // so does a peg, with the hammer.
     {
