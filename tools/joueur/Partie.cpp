@@ -203,7 +203,8 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
-// Before a master: the hearts lying in reach of the zone taken until his life is full.
+}  // namespace
+
 void soigne(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
@@ -224,6 +225,8 @@ void soigne(Manette& m) {
         if (!coeur || !m.auMieux([&m, coeur] { return m.ramasse(coeur); })) return;
     }
 }
+
+namespace {
 
 // Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
 // and takes what they leave there.
