@@ -117,6 +117,7 @@ const Troncon legs[] = {
     {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
+    {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);
