@@ -109,6 +109,7 @@ const Troncon legs[] = {
     {58, 59, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {60, 60, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {61, 61, 24},   // Ossith Temple's ice rod
+    {61, 62, 24},   // the ice rod, then on through the temple to its master, frozen and struck
     {63, 63, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {64, 64, 25},   // Wenmar Temple's new shield
     {65, 65, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
