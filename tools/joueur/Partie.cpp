@@ -203,10 +203,10 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
-// Before a master: the hearts lying in reach of the zone taken until his
-// life is full, but none in the master's own room, where he would wake it
-// and meet it wherever the heart lies.
-void soigne(Manette& m, const regions::Rect& salle) {
+// The hearts lying in reach of the zone taken until his life is full; none
+// in room `horsDe` when given (a master's own, where he would wake it and
+// meet it wherever the heart lies).
+void soigneHors(Manette& m, const regions::Rect* horsDe) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -216,7 +216,7 @@ void soigne(Manette& m, const regions::Rect& salle) {
         for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
             if (o->getVie() == 0 || o->getType() != objCoeur) continue;
             const regions::Rect r = regions::salleDe(zone, o->getX(), o->getY());
-            if (r.g == salle.g && r.h == salle.h) continue;
+            if (horsDe && r.g == horsDe->g && r.h == horsDe->h) continue;
             But b;
             const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
             b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
@@ -229,6 +229,12 @@ void soigne(Manette& m, const regions::Rect& salle) {
         if (!coeur || !m.auMieux([&m, coeur] { return m.ramasse(coeur); })) return;
     }
 }
+
+}  // namespace
+
+void soigne(Manette& m) { soigneHors(m, nullptr); }
+
+namespace {
 
 // Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
 // and takes what they leave there.
@@ -263,7 +269,7 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    soigne(m, salle);
+    soigneHors(m, &salle);
     // The plain fight with every enemy of the room; a master who asks more
     // of the hero is fought the way its own skill knows.
     const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
@@ -289,9 +295,10 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     But b;
     b.nom = "the item of kind " + std::to_string(type);
     b.vise = {o->getX(), o->getY()};
-    b.ici = [o](int hx, int hy) {
-        return hx < o->getX() + o->getW() - 2 && o->getX() + 2 < hx + 16 && hy + 8 < o->getY() + o->getH() - 2 &&
-               o->getY() + 2 < hy + 20;
+    // Its box, not o: the game frees o the moment he takes it.
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int hx, int hy) {
+        return hx < ox + ow - 2 && ox + 2 < hx + 16 && hy + 8 < oy + oh - 2 && oy + 2 < hy + 20;
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
