@@ -284,9 +284,10 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     But b;
     b.nom = "the item of kind " + std::to_string(type);
     b.vise = {o->getX(), o->getY()};
-    b.ici = [o](int hx, int hy) {
-        return hx < o->getX() + o->getW() - 2 && o->getX() + 2 < hx + 16 && hy + 8 < o->getY() + o->getH() - 2 &&
-               o->getY() + 2 < hy + 20;
+    // Its box, not o: the game frees o the moment he takes it.
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int hx, int hy) {
+        return hx < ox + ow - 2 && ox + 2 < hx + 16 && hy + 8 < oy + oh - 2 && oy + 2 < hy + 20;
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
