@@ -24,10 +24,6 @@ const std::vector<Pas>& road();
 // Walks from zone to zone, by the ways out the rules know, until he stands in `zone`.
 bool rejoins(Manette& m, int zone);
 
-// The hearts lying in reach of the zone taken until his life is full (before
-// a master, or a way that leaves them behind).
-void soigne(Manette& m);
-
 }  // namespace joueur
 
 #endif
