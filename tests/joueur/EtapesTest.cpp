@@ -104,6 +104,7 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
 }
 
 const Troncon legs[] = {
+    {30, 30, 19},   // Korvash Temple's pegs, then its master from the door, with no room to back off below
     {31, 31, 19},   // up from Korvash Temple's beaten master's room to its graal
     // The Colosseum's stones read round by round, the arena's fighters beaten first; the Tetherline's
     // chest; the big key; the pit crossed on the Tetherline; the champion.

@@ -12,6 +12,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Attaques.h"
+#include "level/SallesBoss.h"
 
 namespace joueur {
 
@@ -65,7 +66,33 @@ bool vaincCarapace(Manette& m) {
     Joueur* h = p.heros();
     Ennemi* e = affronte(m, carapace, slotMarteau);
     if (!e) return false;
-    return auMieux(m, 3, [&m, &p, e, h](int i) {
+    // Met by its door, he has no room below to back off from it the way its
+    // chase drives him: there he also tries running round the room,
+    // shooting when it stands in an arrow's way well off, and first drawing
+    // aside along the bottom wall or up the far side, by these many pixels
+    // from the door.
+    struct Decale {
+        int x, y;
+    };
+    static const Decale decale[] = {{0, 0}, {120, 0}, {120, -100}, {120, -200}, {120, -300}, {-120, 0}};
+    const int nd = sizeof decale / sizeof decale[0];
+    const niveau::SalleBoss* s = niveau::salleBoss(p.jeu()->getZone());
+    const int px = s ? s->porte.x + 8 : h->getX(), py = s ? s->porte.y - 24 : h->getY();
+    const bool aLaPorte = std::abs(h->getX() - px) < 32 && std::abs(h->getY() - py) < 32;
+    // Each way of drawing aside is tried twice: running round, then backing off.
+    return auMieux(m, aLaPorte ? 3 + 2 * nd : 3, [&m, &p, e, h, px, py](int v) {
+        const int i = v < 3 ? v : 0;
+        const bool anneau = v >= 3 && (v - 3) % 2 == 0;
+        const Decale& d = decale[v < 3 ? 0 : (v - 3) / 2];
+        const int cx = px + d.x, cy = py + d.y;
+        for (int f = 0; f < 400 && v >= 3 && (h->getX() != cx || h->getY() != cy); f++) {
+            Touches t;
+            if (libre(p)) {
+                if (h->getX() != cx) t = {h->getX() < cx ? SDLK_RIGHT : SDLK_LEFT};
+                else t = {h->getY() < cy ? SDLK_DOWN : SDLK_UP};
+            }
+            if (!m.image(t)) return false;
+        }
         const int marge = 2 + 4 * i, loin = 24 + 8 * i;
         Plan r = plan(m, e, "Korvash's master", {0}, i);
         r.gagne = [e] { return e->getVie() <= 0 || e->getEffet(attaqueEpee) == reactionBlesse; };
@@ -81,7 +108,14 @@ bool vaincCarapace(Manette& m) {
                 if (!m.image(eloigne(p, e, loin, 32))) return false;
             if (!Gestes(m).choisit(slotArc)) return false;
             r.gagne = [e] { return e->getVie() <= 0; };
-            r.reflexe = [&m, e, marge, loin] { return deLoin(m, e, marge, loin); };
+            r.reflexe = [&m, &p, e, h, marge, loin, anneau]() -> Touches {
+                if (!anneau || h->getFleche() <= 0) return deLoin(m, e, marge, loin);
+                if (!e->getInvincible() && ecart(e, h->getX(), h->getY()) > 48) {
+                    const Touches t = tir(p, e);
+                    if (!t.empty()) return t;
+                }
+                return tourne(p, e);
+            };
         }
         return lutte(m, r) && prendRecompense(m);
     });

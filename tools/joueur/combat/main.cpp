@@ -1,6 +1,7 @@
 // Plays one boss fight through the keys from the slot of its arena (the hero
 // as the road leaves him before the boss's room) and writes the key script.
-//   combat DATA_DIR ENN_ID [--seed S] [--script FILE]
+//   combat DATA_DIR ENN_ID [--seed S] [--script FILE] [--at X Y] [--life V]
+// (--at puts the hero elsewhere in the arena's zone, --life gives him less life)
 // Prints the hero's life at the start and the end, the frames, and why the
 // fight failed when it did.
 #include <cstdio>
@@ -25,17 +26,31 @@ int main(int argc, char** argv) {
     const int id = std::atoi(argv[2]);
     unsigned graine = 1;
     std::string script;
+    int ax = -1, ay = -1, vie = 0;
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") graine = (unsigned)std::strtoul(argv[i + 1], nullptr, 10);
+        else if (a == "--at" && i + 2 < argc) {
+            ax = std::atoi(argv[i + 1]);
+            ay = std::atoi(argv[++i + 1]);
+        } else if (a == "--life") vie = std::atoi(argv[i + 1]);
         else if (a == "--script") script = argv[i + 1][0] == '/' ? argv[i + 1] : ici + "/" + argv[i + 1];
     }
-    const joueur::Arene* a = joueur::areneDe(id);
-    if (!a) {
+    const joueur::Arene* trouvee = joueur::areneDe(id);
+    if (!trouvee) {
         std::fprintf(stderr, "combat: no boss %d on the road\n", id);
         return 2;
     }
-    joueur::Pilote p(donnees, graine, [a](Jeu* j, Joueur* h) { joueur::equipe(j, h, *a); });
+    joueur::Arene choisie = *trouvee;
+    if (ax >= 0) {
+        choisie.x = ax;
+        choisie.y = ay;
+    }
+    const joueur::Arene* a = &choisie;
+    joueur::Pilote p(donnees, graine, [a, vie](Jeu* j, Joueur* h) {
+        joueur::equipe(j, h, *a);
+        if (vie > 0 && vie < h->getVie()) h->setVie(vie);
+    });
     joueur::Manette m(p);
     m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
     Joueur* h = p.heros();
