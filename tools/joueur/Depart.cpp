@@ -11,7 +11,7 @@ const std::vector<Depart>& departs() {
     // zone the step before leaves him in, so that the leg walks there; past a
     // master, in the master's room.
     static const std::vector<Depart> v = {
-        {32, 20, 1432, 1400, nord},   // the Colosseum, from the desert
+        {32, 19, 792, 1160, sud},     // Korvash Temple, going out, its graal taken
         {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
         {42, 21, 3992, 520, nord, true},    // under Quillmere Temple's masters' door
