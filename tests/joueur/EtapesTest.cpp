@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "Chemin.h"
 #include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
 #include "Route.h"
 #include "TestSupport.h"
+#include "level/Regions.h"
+#include "level/SallesBoss.h"
 
 namespace {
 
@@ -37,6 +40,27 @@ std::string nom(const testing::TestParamInfo<Troncon>& i) {
     return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere);
 }
 
+// Where a played slot ended, and the same from its keys replayed by the replay tool.
+struct Fin {
+    int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
+    std::string script;
+};
+
+Fin finDe(joueur::Pilote& p) {
+    Joueur* h = p.heros();
+    return {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getAvancement(), p.frame(), p.texteScript()};
+}
+
+void rejoueA(const std::string& jeu, const Fin& f) {
+    const std::string s = test::rejoueLeSlot(jeu, f.script, f.frames);
+    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
+    EXPECT_EQ(champ(s, "zone"), f.zone);
+    EXPECT_EQ(champ(s, "x"), f.x);
+    EXPECT_EQ(champ(s, "y"), f.y);
+    EXPECT_EQ(champ(s, "vie"), f.vie);
+    EXPECT_EQ(champ(s, "avancement"), f.avancement);
+}
+
 class Leg : public testing::TestWithParam<Troncon> {};
 
 TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
@@ -50,8 +74,7 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     const std::string jeu = test::dossierDeJeu();
     ASSERT_FALSE(jeu.empty());
 
-    int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
-    std::string script;
+    Fin fin;
     {
         joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
@@ -75,25 +98,13 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
             EXPECT_NEAR(h->getY(), l.y, 16);
         }
         for (int t : l.textes) EXPECT_TRUE(m.aVu(t)) << "text " << t << " shown";
-        zone = p.jeu()->getZone();
-        x = h->getX();
-        y = h->getY();
-        vie = h->getVie();
-        avancement = h->getAvancement();
-        frames = p.frame();
-        script = p.texteScript();
+        fin = finDe(p);
     }
-
-    const std::string s = test::rejoueLeSlot(jeu, script, frames);
-    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
-    EXPECT_EQ(champ(s, "zone"), zone);
-    EXPECT_EQ(champ(s, "x"), x);
-    EXPECT_EQ(champ(s, "y"), y);
-    EXPECT_EQ(champ(s, "vie"), vie);
-    EXPECT_EQ(champ(s, "avancement"), avancement);
+    rejoueA(jeu, fin);
 }
 
 const Troncon legs[] = {
+    {31, 31, 19},   // up from Korvash Temple's beaten master's room to its graal
     // Out of Korvash Temple to the Colosseum, round the village that turns the hero away; its stones
     // read round by round, the arena's fighters beaten first; the Tetherline's chest; the big key;
     // the pit crossed on the Tetherline; the champion.
@@ -123,5 +134,49 @@ const Troncon legs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);
+
+// In the cursed form the menu's cursor does not move, so the hammer cannot be
+// taken for the pegs under Korvash Temple's master's door: the enemies the
+// hero beats lower the gauge (the turrets, which never fall, shoot at him
+// meanwhile) until it is empty, and then the pegs go down.
+TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor) {
+    const joueur::Depart* d = joueur::departDe(30, 1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->maudit);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
+    ASSERT_NE(salle, nullptr);
+    const int zone = d->zone, g = salle->gauche, hh = salle->haut;
+    joueur::But dedans;
+    dedans.nom = "the master's room";
+    dedans.vise = {salle->porte.x + 8, salle->porte.y - 40};
+    dedans.ici = [zone, g, hh](int x, int y) {
+        const regions::Rect r = regions::salleDe(zone, x, y);
+        return r.g == g && r.h == hh;
+    };
+
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        Joueur* h = p.heros();
+        ASSERT_TRUE(h->getVrak()) << "the slot starts in the cursed form";
+        {
+            joueur::Chemin c;
+            ASSERT_FALSE(c.planifie(p, dedans)) << "the pegs bar the way at the start";
+        }
+        m.finPas = p.frame() + 40000;
+        ASSERT_TRUE(m.ouvreVers(dedans)) << m.pourquoi;
+        EXPECT_FALSE(h->getVrak()) << "the form left";
+        EXPECT_EQ(h->getMort(), 0) << "played without falling";
+        joueur::Chemin c;
+        EXPECT_TRUE(c.planifie(p, dedans)) << "the way into the master's room open";
+        std::printf("form left and the way open at frame %d, life %d/%d\n", p.frame(), h->getVie(), h->getVieMax());
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
 
 }  // namespace
