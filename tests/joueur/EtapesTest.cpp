@@ -123,6 +123,7 @@ const Troncon legs[] = {
     {58, 59, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {60, 60, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {61, 61, 24},   // Ossith Temple's ice rod
+    {61, 62, 24},   // the ice rod, then on through the temple to its master, frozen and struck
     {63, 63, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {64, 64, 25},   // Wenmar Temple's new shield
     {65, 65, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
@@ -131,6 +132,7 @@ const Troncon legs[] = {
     {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
+    {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);

@@ -50,6 +50,18 @@ int porteSous(Monde* m, int px, int py) {
     return 0;
 }
 
+// The zone's master's room when its way on opens as the hero walks in
+// (the master beaten, or his heart container taken); null otherwise.
+const niveau::SalleBoss* sortieDue(Joueur* h, int zone) {
+    const niveau::SalleBoss* s = niveau::salleBoss(zone);
+    if (!s) return nullptr;
+    const int d = zone - 15;
+    const bool due = s->sortie == niveau::Sortie::coeur ? h->getCoeur(d) != 0
+                   : s->sortie == niveau::Sortie::fait  ? s->fait == niveau::Fait::drapeau && h->getCoffre(d, s->n) != 0
+                                                        : false;
+    return due ? s : nullptr;
+}
+
 // Where the hero takes the item o: its box is kept, not o, which the game
 // frees the moment he takes it (on the way, before the walk ends).
 std::function<bool(int, int)> prise(Objet* o) {
@@ -465,6 +477,9 @@ bool Manette::explore(const But& cible, int tours) {
                 const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
                 salles.insert({r.g, r.h});
             }
+            // A beaten master's room whose way on is still shut: walked into, it opens.
+            if (const niveau::SalleBoss* s = sortieDue(h, zone))
+                if (m->motifValue(s->sondeSortie.x, s->sondeSortie.y) == s->sortieFermee) salles.insert({s->gauche, s->haut});
             for (const auto& s : salles) {
                 const std::string cle = "salle " + std::to_string(s.first) + " " + std::to_string(s.second);
                 if (futile(cle)) continue;
@@ -639,13 +654,9 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     // A beaten master's room opens its way on as the hero walks in (again
     // after a fall has set the zone up anew): a room to walk into, with
     // nothing left in it to fight.
-    if (const niveau::SalleBoss* s = niveau::salleBoss(zone)) {
-        const bool ouvre = s->sortie == niveau::Sortie::coeur ? h->getCoeur(d) != 0
-                         : s->sortie == niveau::Sortie::fait  ? s->fait == niveau::Fait::drapeau && h->getCoffre(d, s->n) != 0
-                                                              : false;
+    if (const niveau::SalleBoss* s = sortieDue(h, zone))
         for (const niveau::Passage& q : s->sorties)
-            if (ouvre && q.type >= 0) portes.push_back({mursDe(zone, q), PorteConnue::salle, s->gauche, s->haut});
-    }
+            if (q.type >= 0) portes.push_back({mursDe(zone, q), PorteConnue::salle, s->gauche, s->haut});
     // What the hero can lift stands in the way like a door he opens himself;
     // so does a peg, with the hammer.
     {
