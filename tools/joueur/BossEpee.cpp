@@ -108,8 +108,9 @@ bool vaincCarapace(Manette& m) {
                 if (!m.image(eloigne(p, e, loin, 32))) return false;
             if (!Gestes(m).choisit(slotArc)) return false;
             r.gagne = [e] { return e->getVie() <= 0; };
-            r.reflexe = [&m, &p, e, h, marge, loin, anneau]() -> Touches {
-                if (!anneau || h->getFleche() <= 0) return deLoin(m, e, marge, loin);
+            if (!anneau) r.reflexe = [&m, e, marge, loin] { return deLoin(m, e, marge, loin); };
+            else r.reflexe = [&m, &p, e, h, marge, loin]() -> Touches {
+                if (h->getFleche() <= 0) return deLoin(m, e, marge, loin);
                 if (!e->getInvincible() && ecart(e, h->getX(), h->getY()) > 48) {
                     const Touches t = tir(p, e);
                     if (!t.empty()) return t;
