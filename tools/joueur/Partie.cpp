@@ -188,8 +188,6 @@ bool rejoins(Manette& m, int zone) {
     return p.jeu()->getZone() == zone;
 }
 
-namespace {
-
 // Opens the chest of cell (c, r) in `zone`, opening the way there first.
 bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     if (!rejoins(m, zone)) return false;
@@ -202,6 +200,8 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     if (!m.ouvreVers(b)) return ouvert();
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
+
+namespace {
 
 // Before a master: the hearts lying in reach of the zone taken until his life is full.
 void soigne(Manette& m) {
@@ -268,6 +268,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
 }
 
+}  // namespace
+
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
 bool prends(Manette& m, int zone, int type, int x, int y) {
     if (!rejoins(m, zone)) return false;
@@ -290,8 +292,6 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
-
-}  // namespace
 
 // Stands at (x, y) of `zone` and waits for what the arrival starts to end.
 bool arrive(Manette& m, const carto::Etape& e) {
