@@ -201,9 +201,6 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
-namespace {
-
-// Before a master: the hearts lying in reach of the zone taken until his life is full.
 void soigne(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
@@ -224,6 +221,8 @@ void soigne(Manette& m) {
         if (!coeur || !m.auMieux([&m, coeur] { return m.ramasse(coeur); })) return;
     }
 }
+
+namespace {
 
 // Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
 // and takes what they leave there.
@@ -286,9 +285,10 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     But b;
     b.nom = "the item of kind " + std::to_string(type);
     b.vise = {o->getX(), o->getY()};
-    b.ici = [o](int hx, int hy) {
-        return hx < o->getX() + o->getW() - 2 && o->getX() + 2 < hx + 16 && hy + 8 < o->getY() + o->getH() - 2 &&
-               o->getY() + 2 < hy + 20;
+    // Its box, not o: the game frees o the moment he takes it.
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int hx, int hy) {
+        return hx < ox + ow - 2 && ox + 2 < hx + 16 && hy + 8 < oy + oh - 2 && oy + 2 < hy + 20;
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
