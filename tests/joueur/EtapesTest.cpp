@@ -94,8 +94,10 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
 }
 
 const Troncon legs[] = {
-    {32, 39, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},   // the Colosseum's stones read round by round, then the Tetherline's chest
-    {40, 40, 20},   // back at the Colosseum's door: its big key, the pit crossed on the Tetherline, its champion
+    // The Colosseum's stones read round by round, the arena's fighters beaten first; the Tetherline's
+    // chest; the big key; the pit crossed on the Tetherline; the champion.
+    {32, 40, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},
+    {40, 40, 20},   // the champion again from the door, where a fallen hero starts over: the first fight on its doorway
     {41, 41, 21},   // into Quillmere Temple for its flippers
     {42, 43, 21},   // Quillmere Temple's masters, then its graal
     {44, 44, 22},   // into Ilvara Temple for its coat of mail

@@ -83,7 +83,9 @@ bool vaincGardien(Manette& m) {
         return {};
     };
     const std::function<double()> base = r.bilan;
-    r.bilan = [base, h] { return base() - (h->isLapin() ? 3000 : 0); };
+    // A rabbit for a while costs less than the pillar's burn (2 life) the
+    // hero would walk into to dodge the spell.
+    r.bilan = [base, h] { return base() - (h->isLapin() ? 1000 : 0); };
     return lutte(m, r) && prendRecompense(m);
 }
 

@@ -21,6 +21,7 @@
 #include "Projectile.h"
 #include "Attaques.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
 #include "Chemin.h"
 #include "Gestes.h"
 #include "Boss.h"
@@ -48,9 +49,11 @@ int porteSous(Monde* m, int px, int py) {
     return 0;
 }
 
-bool prend(int x, int y, Objet* o) {
-    return x < o->getX() + o->getW() - 2 && o->getX() + 2 < x + 16 && y + 8 < o->getY() + o->getH() - 2 &&
-           o->getY() + 2 < y + 20;
+// Where the hero takes the item o: its box is kept, not o, which the game
+// frees the moment he takes it (on the way, before the walk ends).
+std::function<bool(int, int)> prise(Objet* o) {
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    return [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
 }
 
 }  // namespace
@@ -191,7 +194,7 @@ But Manette::butDe(int genre, int a, int b) {
                 if (k->getVie() != 0 && k->getX() == a && k->getY() == b) o = k;
             v.nom = "item " + std::to_string(a) + " " + std::to_string(b);
             v.vise = {a, b};
-            if (o) v.ici = [o](int x, int y) { return prend(x, y, o); };
+            if (o) v.ici = prise(o);
             else v.ici = [](int, int) { return false; };
             break;
         }
@@ -325,7 +328,7 @@ bool Manette::explore(const But& cible, int tours) {
                                (t >= objRubis1 && t <= objRubis20);
             const std::string cle = "objet " + std::to_string(o->getX()) + " " + std::to_string(o->getY());
             if (!utile || futile(cle)) continue;
-            gestes.push_back({cle, [o](int x, int y) { return prend(x, y, o); }, t == objCoeur ? 5 : 0, o->getX(),
+            gestes.push_back({cle, prise(o), t == objCoeur ? 5 : 0, o->getX(),
                               o->getY()});
         }
         const int petites = donjon ? h->getCle(d, clePetite) : 0, boss = donjon ? h->getCle(d, cleBoss) : 0;
@@ -539,6 +542,16 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
     std::vector<PorteConnue> portes = portesDe(zone);
+    // A beaten master's room opens its way on as the hero walks in (again
+    // after a fall has set the zone up anew): a room to walk into, with
+    // nothing left in it to fight.
+    if (const niveau::SalleBoss* s = niveau::salleBoss(zone)) {
+        const bool ouvre = s->sortie == niveau::Sortie::coeur ? h->getCoeur(d) != 0
+                         : s->sortie == niveau::Sortie::fait  ? s->fait == niveau::Fait::drapeau && h->getCoffre(d, s->n) != 0
+                                                              : false;
+        for (const niveau::Passage& q : s->sorties)
+            if (ouvre && q.type >= 0) portes.push_back({mursDe(zone, q), PorteConnue::salle, s->gauche, s->haut});
+    }
     // What the hero can lift stands in the way like a door he opens himself;
     // so does a peg, with the hammer.
     {
@@ -668,7 +681,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                         But bo;
                         bo.nom = "the key lying at (" + std::to_string(o->getX()) + ", " + std::to_string(o->getY()) + ")";
                         bo.vise = {o->getX(), o->getY()};
-                        bo.ici = [o](int x, int y) { return prend(x, y, o); };
+                        bo.ici = prise(o);
                         sources.push_back({bo, 0, o->getX(), o->getY()});
                     }
                     for (int g = 0; g < m->getLargeur(); g += 320)

@@ -8,7 +8,6 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
-#include "Partie.h"
 #include "level/Coffres.h"
 #include "level/Fissures.h"
 

@@ -201,6 +201,9 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
+namespace {
+
+// Before a master: the hearts lying in reach of the zone taken until his life is full.
 void soigne(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
@@ -221,8 +224,6 @@ void soigne(Manette& m) {
         if (!coeur || !m.auMieux([&m, coeur] { return m.ramasse(coeur); })) return;
     }
 }
-
-namespace {
 
 // Beats enemy `id` placed at (x, y) of `zone` with the enemies of its room,
 // and takes what they leave there.
@@ -331,7 +332,13 @@ bool litPanneau(Manette& m, int zone, int c, int r) {
     b.nom = "the sign (" + std::to_string(c) + ", " + std::to_string(r) + ")";
     b.vise = {16 * c, 16 * r + 8};
     b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
-    return m.ouvreVers(b) && m.auMieux([&m, &b] { return m.va(b) && m.lit(nord); });
+    // A dungeon's stones stand among the room's enemies: beaten first, rather
+    // than walked among while he reads.
+    const bool donjon = zone >= 15 && zone <= 28;
+    return m.ouvreVers(b) && m.auMieux([&m, &b, donjon] {
+               return m.va(b) && (!donjon || m.cibles().empty() || (m.combat(nullptr, 20000) && m.va(b))) &&
+                      m.lit(nord);
+           });
 }
 
 // Takes the form the deed asks with the mask's key (the mask at its last

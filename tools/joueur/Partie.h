@@ -28,10 +28,6 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r);
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
 bool prends(Manette& m, int zone, int type, int x, int y);
 
-// The hearts lying in reach of the zone taken until his life is full (before
-// a master, or a way that leaves them behind).
-void soigne(Manette& m);
-
 }  // namespace joueur
 
 #endif
