@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,16 +160,10 @@ std::vector<int> departsPossibles(const Chose& k) {
         const int apres = std::min(derniereDansZone(k.zone) + 2, fin);
         return apres < fin ? std::vector<int>{apres, fin} : std::vector<int>{fin};
     }
-    // Elsewhere: a new game, then each step that follows a row giving an
-    // item, a sword, a tune.
-    std::vector<int> v{1};
-    for (int i = 0; i + 1 < fin; i++)
-        for (const carto::Borne& b : r[i].gains)
-            if (b.champ == carto::Champ::objet || b.champ == carto::Champ::epee || b.champ == carto::Champ::melodie) {
-                v.push_back(i + 2);
-                break;
-            }
-    if (v.empty() || v.back() != fin) v.push_back(fin);
+    // Elsewhere: every step from a new game on (an item, a tune, or the
+    // story's progress may be what opens the way).
+    std::vector<int> v;
+    for (int n = 1; n <= fin; n++) v.push_back(n);
     return v;
 }
 
@@ -259,8 +255,25 @@ std::string ligne(const Chose& k, const Tour& t) {
     return k.nom() + ": not reached from step " + std::to_string(t.etape) + "'s slot: " + t.pourquoi;
 }
 
+namespace {
+
+// Whether the name holds one of the '|'-separated pieces of `seul` (any when empty).
+bool choisie(const std::string& nom, const std::string& seul) {
+    if (seul.empty()) return true;
+    std::string::size_type debut = 0;
+    for (;;) {
+        const std::string::size_type fin = seul.find('|', debut);
+        if (nom.find(seul.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut)) != std::string::npos)
+            return true;
+        if (fin == std::string::npos) return false;
+        debut = fin + 1;
+    }
+}
+
+}  // namespace
+
 std::string tournee(const std::string& donnees, int ensemble, const std::string& seul, const std::string& atteints,
-                    int etape) {
+                    int etape, int minutes) {
     // What the kept whole game reached: its lines open with the same names.
     std::vector<std::string> vus;
     if (!atteints.empty()) {
@@ -284,7 +297,7 @@ std::string tournee(const std::string& donnees, int ensemble, const std::string&
     std::vector<std::string> lignes(v.size());
     std::vector<size_t> aFaire;
     for (size_t i = 0; i < v.size(); i++) {
-        if (!seul.empty() && v[i].nom().find(seul) == std::string::npos) continue;
+        if (!choisie(v[i].nom(), seul)) continue;
         lignes[i] = etape > 0 ? "" : ligne(v[i]);
         if (lignes[i].empty()) aFaire.push_back(i);
         else std::printf("%s\n", lignes[i].c_str());
@@ -292,6 +305,7 @@ std::string tournee(const std::string& donnees, int ensemble, const std::string&
     std::fflush(stdout);
     // Each go runs in a child: a game of its own, its line sent back by a pipe.
     std::map<pid_t, std::pair<size_t, int>> enCours;
+    std::map<pid_t, std::time_t> debuts;
     size_t suivant = 0;
     while (suivant < aFaire.size() || !enCours.empty()) {
         while (suivant < aFaire.size() && (int)enCours.size() < std::max(1, ensemble)) {
@@ -307,18 +321,31 @@ std::string tournee(const std::string& donnees, int ensemble, const std::string&
             }
             close(fd[1]);
             enCours[pid] = {i, fd[0]};
+            debuts[pid] = std::time(nullptr);
         }
+        // A go that outlasts the sweep's patience is stopped and said to be.
         int statut = 0;
-        const pid_t fini = wait(&statut);
+        const pid_t fini = waitpid(-1, &statut, WNOHANG);
+        if (fini <= 0) {
+            sleep(1);
+            for (const auto& c : enCours)
+                if (std::time(nullptr) - debuts[c.first] > 60 * minutes) kill(c.first, SIGKILL);
+            continue;
+        }
         const auto e = enCours.find(fini);
         if (e == enCours.end()) continue;
+        const bool tue = WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL;
         std::string l;
         char buf[4096];
         for (ssize_t n; (n = read(e->second.second, buf, sizeof buf)) > 0;) l.append(buf, (size_t)n);
         close(e->second.second);
         const size_t i = e->second.first;
         enCours.erase(e);
-        lignes[i] = l.empty() ? v[i].nom() + ": not reached: its go ended without a word" : l;
+        if (l.empty())
+            l = v[i].nom() + ": not reached from step " + std::to_string(departsPossibles(v[i]).back()) + "'s slot: " +
+                (tue ? "the player still looked for it after " + std::to_string(minutes) + " minutes of the sweep's time"
+                     : std::string("its go ended without a word"));
+        lignes[i] = l;
         if (lignes[i].find(": not reached") != std::string::npos && dansLaPartie(v[i]))
             lignes[i] = v[i].nom() + ": reached by the kept whole game; " + lignes[i].substr(v[i].nom().size() + 2);
         std::printf("%s\n", lignes[i].c_str());

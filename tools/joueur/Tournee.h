@@ -48,13 +48,15 @@ Tour cherche(const std::string& donnees, const Chose& k, unsigned graine = 1);
 // The kept list's line for k.
 std::string ligne(const Chose& k);
 std::string ligne(const Chose& k, const Tour& t);
-// The whole list: the things whose name holds `seul` (all when empty), each
+// The whole list: the things whose name holds `seul` (or one of its
+// '|'-separated pieces; all when empty), each
 // off the road looked for in a process of its own, `ensemble` at a time, a
 // progress line printed as each ends. One not reached from a slot that the
 // kept whole game reached (its list `atteints`, when given) says so. With
-// `etape`, each is gone for from that step's slot alone.
+// `etape`, each is gone for from that step's slot alone. A go still looking
+// after `minutes` is stopped, and its line says so.
 std::string tournee(const std::string& donnees, int ensemble, const std::string& seul = "",
-                    const std::string& atteints = "", int etape = 0);
+                    const std::string& atteints = "", int etape = 0, int minutes = 15);
 
 }  // namespace joueur
 
