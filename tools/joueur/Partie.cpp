@@ -203,15 +203,20 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
 
 namespace {
 
-// Before a master: the hearts lying in reach of the zone taken until his life is full.
-void soigne(Manette& m) {
+// The hearts lying in reach of the zone taken until his life is full; none
+// in room `horsDe` when given (a master's own, where he would wake it and
+// meet it wherever the heart lies).
+void soigneHors(Manette& m, const regions::Rect* horsDe) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone();
     for (int n = 0; n < 10 && h->getVie() < h->getVieMax(); n++) {
         Objet* coeur = nullptr;
         size_t pres = 1u << 30;
         for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
             if (o->getVie() == 0 || o->getType() != objCoeur) continue;
+            const regions::Rect r = regions::salleDe(zone, o->getX(), o->getY());
+            if (horsDe && r.g == horsDe->g && r.h == horsDe->h) continue;
             But b;
             const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
             b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
@@ -258,9 +263,9 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    soigne(m);
-    // The plain fight with every enemy of the room; a master whose Part
-    // asks more of the hero is fought the way its own skill knows.
+    soigneHors(m, &salle);
+    // The plain fight with every enemy of the room; a master who asks more
+    // of the hero is fought the way its own skill knows.
     const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
     if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
     // What falls: a heart container, a key (one fallen under his feet is
