@@ -46,8 +46,9 @@ std::vector<Depart> entrees(int etape, int zone) {
     for (const sorties::Sortie& s : sorties::table()) {
         if (s.cible != zone || s.zone == zone || s.genre == sorties::Genre::bord || (s.options & sorties::relatif))
             continue;
+        // Into a dungeon from a land or a house (one lies under a house), else between a land and the rest.
         const bool versDedans = zone > 14;
-        if (versDedans != (s.zone <= 14)) continue;
+        if (versDedans ? donjon(s.zone) || (!donjon(zone) && s.zone > 14) : s.zone <= 14) continue;
         v.push_back(Depart{etape, zone, s.a, s.b, versDedans ? nord : sud});
     }
     if (!donjon(zone)) v.resize(std::min<size_t>(v.size(), 1));
@@ -218,6 +219,11 @@ Tour va(const std::string& donnees, const Chose& k, int etape, unsigned graine,
     return premier;
 }
 
+int premierEssai(const Chose& k) {
+    const std::vector<int> v = departsPossibles(k);
+    return donjon(k.zone) ? v.front() : v.back();
+}
+
 Tour cherche(const std::string& donnees, const Chose& k, unsigned graine) {
     const std::vector<int> v = departsPossibles(k);
     if (donjon(k.zone)) {
@@ -342,7 +348,7 @@ std::string tournee(const std::string& donnees, int ensemble, const std::string&
         const size_t i = e->second.first;
         enCours.erase(e);
         if (l.empty())
-            l = v[i].nom() + ": not reached from step " + std::to_string(departsPossibles(v[i]).back()) + "'s slot: " +
+            l = v[i].nom() + ": not reached from step " + std::to_string(premierEssai(v[i])) + "'s slot: " +
                 (tue ? "the player still looked for it after " + std::to_string(minutes) + " minutes of the sweep's time"
                      : std::string("its go ended without a word"));
         lignes[i] = l;

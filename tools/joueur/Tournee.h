@@ -45,6 +45,8 @@ Tour va(const std::string& donnees, const Chose& k, int etape, unsigned graine =
 // From the earliest of the slots that holds what it needs (the road only
 // adds to what he holds, so the first that works is looked for by halves).
 Tour cherche(const std::string& donnees, const Chose& k, unsigned graine = 1);
+// The step whose slot that search tries first.
+int premierEssai(const Chose& k);
 // The kept list's line for k.
 std::string ligne(const Chose& k);
 std::string ligne(const Chose& k, const Tour& t);
