@@ -203,8 +203,9 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
-// Before a master: the hearts lying in reach of the zone taken until his life is full.
-void soigne(Manette& m) {
+// Before a master: the hearts lying in reach of the zone taken until his
+// life is full (those no further than `loin` steps of the walk).
+void soigne(Manette& m, size_t loin = 1u << 30) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     for (int n = 0; n < 10 && h->getVie() < h->getVieMax(); n++) {
@@ -216,7 +217,7 @@ void soigne(Manette& m) {
             const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
             b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
             Chemin c;
-            if (c.planifie(p, b) && c.pas.size() < pres) {
+            if (c.planifie(p, b) && c.pas.size() < pres && c.pas.size() <= loin) {
                 pres = c.pas.size();
                 coeur = o;
             }
@@ -251,6 +252,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
                m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
     }
+    // The hearts close by first: the way to the master may be long.
+    soigne(m, 300);
     // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
