@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "Chemin.h"
 #include "Depart.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
 #include "Route.h"
 #include "TestSupport.h"
+#include "level/Regions.h"
+#include "level/SallesBoss.h"
 
 namespace {
 
@@ -37,6 +40,27 @@ std::string nom(const testing::TestParamInfo<Troncon>& i) {
     return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere);
 }
 
+// Where a played slot ended, and the same from its keys replayed by the replay tool.
+struct Fin {
+    int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
+    std::string script;
+};
+
+Fin finDe(joueur::Pilote& p) {
+    Joueur* h = p.heros();
+    return {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getAvancement(), p.frame(), p.texteScript()};
+}
+
+void rejoueA(const std::string& jeu, const Fin& f) {
+    const std::string s = test::rejoueLeSlot(jeu, f.script, f.frames);
+    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
+    EXPECT_EQ(champ(s, "zone"), f.zone);
+    EXPECT_EQ(champ(s, "x"), f.x);
+    EXPECT_EQ(champ(s, "y"), f.y);
+    EXPECT_EQ(champ(s, "vie"), f.vie);
+    EXPECT_EQ(champ(s, "avancement"), f.avancement);
+}
+
 class Leg : public testing::TestWithParam<Troncon> {};
 
 TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
@@ -50,8 +74,7 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     const std::string jeu = test::dossierDeJeu();
     ASSERT_FALSE(jeu.empty());
 
-    int zone = 0, x = 0, y = 0, vie = 0, avancement = 0, frames = 0;
-    std::string script;
+    Fin fin;
     {
         joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
@@ -75,26 +98,17 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
             EXPECT_NEAR(h->getY(), l.y, 16);
         }
         for (int t : l.textes) EXPECT_TRUE(m.aVu(t)) << "text " << t << " shown";
-        zone = p.jeu()->getZone();
-        x = h->getX();
-        y = h->getY();
-        vie = h->getVie();
-        avancement = h->getAvancement();
-        frames = p.frame();
-        script = p.texteScript();
+        fin = finDe(p);
     }
-
-    const std::string s = test::rejoueLeSlot(jeu, script, frames);
-    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
-    EXPECT_EQ(champ(s, "zone"), zone);
-    EXPECT_EQ(champ(s, "x"), x);
-    EXPECT_EQ(champ(s, "y"), y);
-    EXPECT_EQ(champ(s, "vie"), vie);
-    EXPECT_EQ(champ(s, "avancement"), avancement);
+    rejoueA(jeu, fin);
 }
 
 const Troncon legs[] = {
-    {32, 39, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},   // the Colosseum's stones read round by round, then the Tetherline's chest
+    {31, 31, 19},   // up from Korvash Temple's beaten master's room to its graal
+    // The Colosseum's stones read round by round, the arena's fighters beaten first; the Tetherline's
+    // chest; the big key; the pit crossed on the Tetherline; the champion.
+    {32, 40, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},
+    {40, 40, 20},   // the champion again from the door, where a fallen hero starts over: the first fight on its doorway
     {41, 41, 21},   // into Quillmere Temple for its flippers
     {42, 43, 21},   // Quillmere Temple's masters, then its graal
     {44, 44, 22},   // into Ilvara Temple for its coat of mail
@@ -108,6 +122,7 @@ const Troncon legs[] = {
     {58, 59, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {60, 60, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {61, 61, 24},   // Ossith Temple's ice rod
+    {61, 62, 24},   // the ice rod, then on through the temple to its master, frozen and struck
     {63, 63, 24},   // from the beaten master's room up to Ossith Temple's fairy, who strengthens the sword
     {64, 64, 25},   // Wenmar Temple's new shield
     {65, 65, 25},   // the hole puzzle's enemy herded down Wenmar Temple's pits, then its masters
@@ -116,8 +131,53 @@ const Troncon legs[] = {
     {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
+    {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);
+
+// In the cursed form the menu's cursor does not move, so the hammer cannot be
+// taken for the pegs under Korvash Temple's master's door: the enemies the
+// hero beats lower the gauge (the turrets, which never fall, shoot at him
+// meanwhile) until it is empty, and then the pegs go down.
+TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor) {
+    const joueur::Depart* d = joueur::departDe(30, 1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->maudit);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
+    ASSERT_NE(salle, nullptr);
+    const int zone = d->zone, g = salle->gauche, hh = salle->haut;
+    joueur::But dedans;
+    dedans.nom = "the master's room";
+    dedans.vise = {salle->porte.x + 8, salle->porte.y - 40};
+    dedans.ici = [zone, g, hh](int x, int y) {
+        const regions::Rect r = regions::salleDe(zone, x, y);
+        return r.g == g && r.h == hh;
+    };
+
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        Joueur* h = p.heros();
+        ASSERT_TRUE(h->getVrak()) << "the slot starts in the cursed form";
+        {
+            joueur::Chemin c;
+            ASSERT_FALSE(c.planifie(p, dedans)) << "the pegs bar the way at the start";
+        }
+        m.finPas = p.frame() + 40000;
+        ASSERT_TRUE(m.ouvreVers(dedans)) << m.pourquoi;
+        EXPECT_FALSE(h->getVrak()) << "the form left";
+        EXPECT_EQ(h->getMort(), 0) << "played without falling";
+        joueur::Chemin c;
+        EXPECT_TRUE(c.planifie(p, dedans)) << "the way into the master's room open";
+        std::printf("form left and the way open at frame %d, life %d/%d\n", p.frame(), h->getVie(), h->getVieMax());
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Projectile.h"
 #include "Gestes.h"
 #include "Snipe.h"
 #include "level/Regions.h"
@@ -27,6 +28,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 45: return boss::vaincCarapace(m);
         case 66: return boss::vaincQuillmere(m);
         case 62: return boss::vaincHeskel(m);
+        case 43: return boss::vaincOssith(m);
         case 40: return boss::vaincDeLoin(m, 40);
         default: return boss::vaincEpee(m, ennId);
     }
@@ -170,6 +172,12 @@ Touches tourne(Pilote& p, Ennemi* e, int bord) {
     if (ty < h->getY() - 1) t.insert(SDLK_UP);
     if (ty > h->getY() + 1) t.insert(SDLK_DOWN);
     return t;
+}
+
+bool sortEnVol(Jeu* j) {
+    for (Projectile* q = j->getListeProjectiles()->getSuivant(); q; q = q->getSuivant())
+        if (q->getVie() != 0 && (q->getType() == projMagieFeu || q->getType() == projMagieGlace)) return true;
+    return false;
 }
 
 Rect volFleche(int x, int y, Direction d) {

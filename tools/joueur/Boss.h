@@ -29,6 +29,7 @@
 #include "Manette.h"
 
 class Ennemi;
+class Jeu;
 class Snipe;
 
 namespace joueur {
@@ -105,6 +106,8 @@ Touches eloigne(Pilote& p, Ennemi* e, int ecart, int bord = 0);
 Touches tourne(Pilote& p, Ennemi* e, int bord = 56);
 // The gap between the hero's body at (x, y) and the enemy's attack boxes (0 touching).
 int ecart(Ennemi* e, int x, int y);
+// Whether a ball of the fire or ice rod is still flying.
+bool sortEnVol(Jeu* j);
 // Where an arrow shot by a hero at (x, y) facing d flies.
 Rect volFleche(int x, int y, Direction d);
 // A shot of the bow (in hand) when the enemy stands in an arrow's way,
@@ -131,6 +134,7 @@ bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer f
 bool vaincDeLoin(Manette& m, int ennId); // shot with the bow from a safe way off (40)
 bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
 bool vaincHeskel(Manette& m);            // 62, fallen in a heap, hurt only by bombs
+bool vaincOssith(Manette& m);            // 43, frozen by the ice rod, then struck
 
 }  // namespace boss
 

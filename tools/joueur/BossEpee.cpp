@@ -22,6 +22,7 @@ namespace {
 const int carapace = 45;
 const int quillmere = 66, pointe = 67, mainGauche = 68, mainDroite = 69;
 const int heskel = 62;
+const int ossith = 43;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
@@ -156,6 +157,53 @@ bool vaincQuillmere(Manette& m) {
         return {};
     };
     return lutte(m, r) && prendRecompense(m);
+}
+
+// Ossith's master: a ball of the ice rod hurts it and freezes it, and frozen
+// it stands while the sword strikes it. The hero keeps a way off and shoots
+// along its row or column; once it flashes no more, still frozen, the sword;
+// then off again before it thaws.
+bool vaincOssith(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    Ennemi* e = affronte(m, ossith, slotGlace);
+    if (!e) return false;
+    struct Gel {
+        int vie = 0, jusque = -1;
+    };
+    auto g = std::make_shared<Gel>();
+    g->vie = e->getVie();
+    return auMieux(m, 3, [&m, &p, e, h, g](int i) {
+        const int loin = 32 + 8 * i;
+        Plan r = plan(m, e, "Ossith's master", {0}, i);
+        r.regarde = [&p, e, g] {
+            // A blow while a ball of ice flies: it froze for about 1.2 s.
+            if (e->getVie() < g->vie && sortEnVol(p.jeu())) g->jusque = p.frame() + 54;
+            g->vie = e->getVie();
+        };
+        r.reflexe = [&m, &p, e, h, g, loin]() -> Touches {
+            if (!debout(h->getTypeAnim())) return {};
+            const bool gele = p.frame() < g->jusque;
+            if (gele && !e->getInvincible()) return frappe(m, e, 0);
+            if (gele || e->getInvincible() || sortEnVol(p.jeu())) return eloigne(p, e, loin, 32);
+            if (ecart(e, h->getX(), h->getY()) < 16) return eloigne(p, e, loin, 32);
+            if (h->getMagie() < 4) return frappe(m, e, 4);
+            const int x = h->getX(), y = h->getY();
+            if (atteint(volFleche(x, y, h->getDirection()), e)) return presse(p, SDLK_LSHIFT);
+            for (Direction d : {nord, sud, ouest, est})
+                if (atteint(volFleche(x, y, d), e)) return {fleche(d)};
+            return vers(
+                p,
+                [e, loin](int hx, int hy) {
+                    if (ecart(e, hx, hy) < loin - 8) return false;
+                    for (Direction d : {nord, sud, ouest, est})
+                        if (atteint(volFleche(hx, hy, d), e)) return true;
+                    return false;
+                },
+                attaques(e, 16), {e->getX(), e->getY() + e->getH() + loin});
+        };
+        return lutte(m, r) && prendRecompense(m);
+    });
 }
 
 // Heskel: the sword beats it down, and fallen in a heap only a bomb's blast

@@ -13,7 +13,6 @@
 #include "Ennemi.h"
 #include "Jeu.h"
 #include "Joueur.h"
-#include "Projectile.h"
 #include "Snipe.h"
 
 namespace joueur {
@@ -29,13 +28,6 @@ const int sort = 7;       // the bouncing spell
 const int jumeau = 73, jumelle = 74;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
-
-// Whether a ball of the fire or ice rod is still flying.
-bool sortEnVol(Jeu* j) {
-    for (Projectile* q = j->getListeProjectiles()->getSuivant(); q; q = q->getSuivant())
-        if (q->getVie() != 0 && (q->getType() == projMagieFeu || q->getType() == projMagieGlace)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -83,7 +75,9 @@ bool vaincGardien(Manette& m) {
         return {};
     };
     const std::function<double()> base = r.bilan;
-    r.bilan = [base, h] { return base() - (h->isLapin() ? 3000 : 0); };
+    // A rabbit for a while costs less than the pillar's burn (2 life) the
+    // hero would walk into to dodge the spell.
+    r.bilan = [base, h] { return base() - (h->isLapin() ? 1000 : 0); };
     return lutte(m, r) && prendRecompense(m);
 }
 

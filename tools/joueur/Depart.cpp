@@ -11,7 +11,13 @@ const std::vector<Depart>& departs() {
     // zone the step before leaves him in, so that the leg walks there; past a
     // master, in the master's room.
     static const std::vector<Depart> v = {
+        {30, 19, 1432, 800, nord, true},    // under Korvash Temple's master's door, below its pegs
+        {31, 19, 1432, 640, nord},    // Korvash Temple's master's room, it beaten
+        // Korvash Temple below the room of its master's door, cursed (the
+        // hammer kept out of his hands), with the small key of the door between.
+        {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, true},
         {32, 20, 1432, 1400, nord},   // the Colosseum, from the desert
+        {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
         {42, 21, 3992, 520, nord, true},    // under Quillmere Temple's masters' door
         {43, 21, 3992, 400, nord},    // Quillmere Temple's masters' room, they beaten
@@ -46,9 +52,9 @@ const std::vector<Depart>& departs() {
     return v;
 }
 
-const Depart* departDe(int etape) {
+const Depart* departDe(int etape, int n) {
     for (const Depart& d : departs())
-        if (d.etape == etape) return &d;
+        if (d.etape == etape && n-- == 0) return &d;
     return nullptr;
 }
 
@@ -75,6 +81,7 @@ void prepare(Jeu* jeu, Joueur* j, const Depart& d) {
         j->setCle(d.zone - 15, cleBoussole, 1);
     }
     remplit(j);
+    if (d.maudit) j->setVrakjauge(j->getVrakmax());
     jeu->setZone(d.zone);
     j->setX(d.x);
     j->setY(d.y);

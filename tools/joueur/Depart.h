@@ -25,11 +25,13 @@ struct Depart {
     bool cles = false;
     // What a later row gives that the step waits for.
     std::vector<carto::Borne> aussi = {};
+    // In the cursed form, its gauge full (the blows taken on the way filled it).
+    bool maudit = false;
 };
 
 const std::vector<Depart>& departs();
-// The start of the leg that opens on step `etape`; nullptr when none.
-const Depart* departDe(int etape);
+// The start of the leg that opens on step `etape` (its n-th when several do); nullptr when none.
+const Depart* departDe(int etape, int n = 0);
 // Full life, arrows, bombs and magic, with nothing pending that would heal him later.
 void remplit(Joueur* j);
 // Gives the hero of a new game what the rows before that step give, and

@@ -151,6 +151,8 @@ double Manette::bilan(const std::function<bool(Ennemi*)>& choisit, int morts) {
     Joueur* h = p.heros();
     if (h->getMort() != morts || h->getVie() <= 0) return -1e9 + p.frame();
     Monde* m = p.monde();
+    // On his way out (a doorway at his back): the region changes only once the iris has closed.
+    if (p.jeu()->getTransition()) return -1e8;
     if (m->regionValue(0) != salleCombat[0] || m->regionValue(1) != salleCombat[1]) return -1e8;
     const std::vector<Ennemi*> v = cibles(choisit);
     double s = h->getVie() * 1000.0;

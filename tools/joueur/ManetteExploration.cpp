@@ -4,6 +4,7 @@
 // enemies beaten), and what changed nothing is not tried again until
 // something else changes.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@
 #include "Projectile.h"
 #include "Attaques.h"
 #include "level/Regions.h"
+#include "level/SallesBoss.h"
 #include "Chemin.h"
 #include "Gestes.h"
 #include "Boss.h"
@@ -48,9 +50,23 @@ int porteSous(Monde* m, int px, int py) {
     return 0;
 }
 
-bool prend(int x, int y, Objet* o) {
-    return x < o->getX() + o->getW() - 2 && o->getX() + 2 < x + 16 && y + 8 < o->getY() + o->getH() - 2 &&
-           o->getY() + 2 < y + 20;
+// The zone's master's room when its way on opens as the hero walks in
+// (the master beaten, or his heart container taken); null otherwise.
+const niveau::SalleBoss* sortieDue(Joueur* h, int zone) {
+    const niveau::SalleBoss* s = niveau::salleBoss(zone);
+    if (!s) return nullptr;
+    const int d = zone - 15;
+    const bool due = s->sortie == niveau::Sortie::coeur ? h->getCoeur(d) != 0
+                   : s->sortie == niveau::Sortie::fait  ? s->fait == niveau::Fait::drapeau && h->getCoffre(d, s->n) != 0
+                                                        : false;
+    return due ? s : nullptr;
+}
+
+// Where the hero takes the item o: its box is kept, not o, which the game
+// frees the moment he takes it (on the way, before the walk ends).
+std::function<bool(int, int)> prise(Objet* o) {
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    return [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
 }
 
 }  // namespace
@@ -191,7 +207,7 @@ But Manette::butDe(int genre, int a, int b) {
                 if (k->getVie() != 0 && k->getX() == a && k->getY() == b) o = k;
             v.nom = "item " + std::to_string(a) + " " + std::to_string(b);
             v.vise = {a, b};
-            if (o) v.ici = [o](int x, int y) { return prend(x, y, o); };
+            if (o) v.ici = prise(o);
             else v.ici = [](int, int) { return false; };
             break;
         }
@@ -236,26 +252,108 @@ But salleDe(int zone, Ennemi* e) {
     return b;
 }
 
+// Whether a turret stands in room r: it never falls, and in the cursed form
+// (no defence) each of its shots hurts twice as much.
+bool tourelleDans(Pilote& p, int zone, const regions::Rect& r) {
+    for (Ennemi* k = p.jeu()->getListeEnnemis()->getSuivant(); k; k = k->getSuivant()) {
+        const int t = k->getEnnId();
+        if (k->getVie() <= 0 || (t != 36 && t != 49 && t != 65)) continue;
+        const regions::Rect q = regions::salleDe(zone, k->getX() + k->getW() / 2, k->getY() + k->getH() / 2);
+        if (q.g == r.g && q.h == r.h) return true;
+    }
+    return false;
+}
+
+// The hearts lying in his room, taken while his life is not full.
+void soigneIci(Manette& m) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone();
+    const regions::Rect ici = regions::salleDe(zone, h->getX(), h->getY());
+    std::set<Objet*> manques;
+    for (int n = 0; n < 6 && h->getVie() < h->getVieMax(); n++) {
+        Objet* coeur = nullptr;
+        for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o && !coeur; o = o->getSuivant()) {
+            if (o->getVie() == 0 || o->getType() != objCoeur || manques.count(o)) continue;
+            const regions::Rect r = regions::salleDe(zone, o->getX(), o->getY());
+            if (r.g == ici.g && r.h == ici.h) coeur = o;
+        }
+        if (!coeur) return;
+        if (!m.auMieux([&m, coeur] { return m.ramasse(coeur); })) manques.insert(coeur);
+    }
+}
+
+// An enemy whose fall lowers the gauge: one his sword hurts, not a master,
+// not a switch orb (a blow only turns its blocks).
+bool abattable(Ennemi* k) {
+    return k->getVie() > 0 && !boss::estBoss(k->getEnnId()) && k->getEnnId() != 20 &&
+           k->getEffet(attaqueEpee) == reactionBlesse;
+}
+
 bool quitteForme(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
     std::set<Ennemi*> manques;
     auto loin = [h](Ennemi* e) { return std::abs(e->getX() - h->getX()) + std::abs(e->getY() - h->getY()); };
-    for (int n = 0; n < 40 && h->getVrak() && p.jeu()->getZone() == zone; n++) {
+    auto salleDeLui = [zone](Ennemi* e) {
+        return regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
+    };
+    // The room last cleared where no turret stands: every room change brings
+    // the zone's enemies back, so one step out of it and back gives its
+    // enemies to beat again.
+    bool aLaRonde = false;
+    regions::Rect ronde{};
+    for (int n = 0; n < 80 && h->getVrak() && p.jeu()->getZone() == zone; n++) {
+        if (!m.attendJeu()) return false;
+        soigneIci(m);
+        const regions::Rect ici = regions::salleDe(zone, h->getX(), h->getY());
+        const bool sure = !tourelleDans(p, zone, ici);
         Ennemi* e = nullptr;
-        for (Ennemi* k : m.cibles())
+        for (Ennemi* k : m.cibles(abattable))
             if (!manques.count(k) && (!e || loin(k) < loin(e))) e = k;
+        if (e && !sure && !aLaRonde) {
+            // Fought here only when no room without a turret has one to beat.
+            for (Ennemi* k = p.jeu()->getListeEnnemis()->getSuivant(); k; k = k->getSuivant()) {
+                const regions::Rect r = salleDeLui(k);
+                if (abattable(k) && !manques.count(k) && !(r.g == ici.g && r.h == ici.h) &&
+                    !tourelleDans(p, zone, r)) {
+                    Chemin c;
+                    if (c.planifie(p, salleDe(zone, k))) {
+                        e = nullptr;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!e && aLaRonde && ronde.g == ici.g && ronde.h == ici.h) {
+            // One step into the next room and back.
+            But dehors;
+            dehors.nom = "out of the room and back";
+            dehors.ici = [zone, ici](int x, int y) {
+                const regions::Rect r = regions::salleDe(zone, x, y);
+                return !(r.g == ici.g && r.h == ici.h) && !(r.g == 0 && r.h == 0 && r.d == 0);
+            };
+            But retour;
+            retour.nom = "back into the room";
+            retour.ici = [zone, ici](int x, int y) {
+                const regions::Rect r = regions::salleDe(zone, x, y);
+                return r.g == ici.g && r.h == ici.h && x > r.g + 12 && x + 28 < r.d && y > r.h + 12 && y + 36 < r.b;
+            };
+            if (!m.auMieux([&m, &dehors, &retour] { return m.va(dehors) && m.va(retour); }, 3)) aLaRonde = false;
+            continue;
+        }
         if (!e) {
-            // None left here: the nearest one of the zone he can walk to.
+            // None left here: the nearest one of the zone he can walk to, in a
+            // room without a turret when there is one.
             size_t pres = 1u << 30;
             for (Ennemi* k = p.jeu()->getListeEnnemis()->getSuivant(); k; k = k->getSuivant()) {
-                if (k->getVie() <= 0 || manques.count(k) || boss::estBoss(k->getEnnId()) ||
-                    k->getEffet(attaqueEpee) != reactionBlesse)
-                    continue;
+                if (!abattable(k) || manques.count(k)) continue;
                 Chemin c;
-                if (c.planifie(p, salleDe(zone, k)) && c.pas.size() < pres) {
-                    pres = c.pas.size();
+                if (!c.planifie(p, salleDe(zone, k))) continue;
+                const size_t cout = c.pas.size() + (tourelleDans(p, zone, salleDeLui(k)) ? 4000 : 0);
+                if (cout < pres) {
+                    pres = cout;
                     e = k;
                 }
             }
@@ -266,7 +364,18 @@ bool quitteForme(Manette& m) {
                 continue;
             }
         }
-        if (!m.auMieux([&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); }, 3)) manques.insert(e);
+        const regions::Rect la = salleDeLui(e);
+        if (m.journal)
+            std::fprintf(stderr, "    cursed, gauge %d/%d: enemy %d at (%d, %d), life %d\n", h->getVrakjauge(),
+                         h->getVrakmax(), e->getEnnId(), e->getX(), e->getY(), h->getVie());
+        if (!m.auMieux([&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); }, 3)) {
+            manques.insert(e);
+            continue;
+        }
+        if (!tourelleDans(p, zone, la)) {
+            aLaRonde = true;
+            ronde = la;
+        }
     }
     if (h->getVrak()) m.pourquoi = "the hero cannot leave his cursed form here";
     return !h->getVrak();
@@ -325,7 +434,7 @@ bool Manette::explore(const But& cible, int tours) {
                                (t >= objRubis1 && t <= objRubis20);
             const std::string cle = "objet " + std::to_string(o->getX()) + " " + std::to_string(o->getY());
             if (!utile || futile(cle)) continue;
-            gestes.push_back({cle, [o](int x, int y) { return prend(x, y, o); }, t == objCoeur ? 5 : 0, o->getX(),
+            gestes.push_back({cle, prise(o), t == objCoeur ? 5 : 0, o->getX(),
                               o->getY()});
         }
         const int petites = donjon ? h->getCle(d, clePetite) : 0, boss = donjon ? h->getCle(d, cleBoss) : 0;
@@ -368,6 +477,9 @@ bool Manette::explore(const But& cible, int tours) {
                 const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
                 salles.insert({r.g, r.h});
             }
+            // A beaten master's room whose way on is still shut: walked into, it opens.
+            if (const niveau::SalleBoss* s = sortieDue(h, zone))
+                if (m->motifValue(s->sondeSortie.x, s->sondeSortie.y) == s->sortieFermee) salles.insert({s->gauche, s->haut});
             for (const auto& s : salles) {
                 const std::string cle = "salle " + std::to_string(s.first) + " " + std::to_string(s.second);
                 if (futile(cle)) continue;
@@ -539,6 +651,12 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
     std::vector<PorteConnue> portes = portesDe(zone);
+    // A beaten master's room opens its way on as the hero walks in (again
+    // after a fall has set the zone up anew): a room to walk into, with
+    // nothing left in it to fight.
+    if (const niveau::SalleBoss* s = sortieDue(h, zone))
+        for (const niveau::Passage& q : s->sorties)
+            if (q.type >= 0) portes.push_back({mursDe(zone, q), PorteConnue::salle, s->gauche, s->haut});
     // What the hero can lift stands in the way like a door he opens himself;
     // so does a peg, with the hammer.
     {
@@ -671,7 +789,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                         But bo;
                         bo.nom = "the key lying at (" + std::to_string(o->getX()) + ", " + std::to_string(o->getY()) + ")";
                         bo.vise = {o->getX(), o->getY()};
-                        bo.ici = [o](int x, int y) { return prend(x, y, o); };
+                        bo.ici = prise(o);
                         sources.push_back({bo, 0, o->getX(), o->getY()});
                     }
                     for (int g = 0; g < m->getLargeur(); g += 320)

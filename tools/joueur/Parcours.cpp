@@ -4,8 +4,11 @@
 #include <string>
 
 #include "Gestes.h"
+#include "Coffres.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Monde.h"
+#include "level/Coffres.h"
 #include "level/Fissures.h"
 
 namespace joueur {
@@ -31,6 +34,29 @@ bool fissure(Gestes& g, int zone, int c, int r) {
     return false;
 }
 
+// The dungeon's big key from its chest, when he has it not yet: taken
+// before a way that leaves the chest behind (a pit crossed one way only).
+bool grandeCle(Gestes& g) {
+    Manette& m = g.manette();
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    const int d = p.jeu()->getZone() - 15;
+    if (h->getCle(d, cleBoss)) return true;
+    Monde* w = p.monde();
+    for (int c = 0; c < w->getLargeur() / 16; c++)
+        for (int r = 0; r < w->getHauteur() / 16; r++) {
+            if (w->motifValue(16 * c, 16 * r) != coffreFerme || w->contenuValue(16 * c, 16 * r) != coffres::texteCleBoss)
+                continue;
+            But b;
+            b.nom = "the big key's chest";
+            b.vise = {16 * c, 16 * r + 8};
+            b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
+            return m.ouvreVers(b) && m.auMieux([&m, c, r] { return m.coffre(c, r); }) && h->getCle(d, cleBoss);
+        }
+    m.pourquoi = "no chest of the big key in zone " + std::to_string(d + 15);
+    return false;
+}
+
 }  // namespace
 
 const std::vector<Station>& stations() {
@@ -40,6 +66,15 @@ const std::vector<Station>& stations() {
          [](Gestes& g) {
              return g.gele(42, 40, nord) &&
                     versLa(g, [](int, int y) { return y + 8 < 16 * 39; }, 672, 592, "across the ice");
+         }},
+        // The Colosseum: the pit across the room below its champion's, crossed on the Tetherline.
+        // Its big key lies behind: taken first.
+        {20, 208, 1056, "the Colosseum's pit",
+         [](Gestes& g) {
+             if (!grandeCle(g)) return false;
+             return versLa(g, [](int x, int y) { return std::abs(x - 208) <= 4 && std::abs(y - 1056) <= 4; }, 208,
+                           1056, "back to the pit") &&
+                    g.accroche(13, 62, nord);
          }},
         // Wenmar Temple: the hole puzzle, whose third stage opens the room before its big key.
         {25, 784, 664, "Wenmar Temple's hole puzzle", [](Gestes& g) { return g.trous(); }},

@@ -203,16 +203,20 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
-// Before a master: the hearts lying in reach of the zone taken until his
-// life is full (those no further than `loin` steps of the walk).
-void soigne(Manette& m, size_t loin = 1u << 30) {
+// The hearts lying in reach of the zone taken until his life is full; none
+// in room `horsDe` when given (a master's own, where he would wake it and
+// meet it wherever the heart lies), none further than `loin` steps of the walk.
+void soigneHors(Manette& m, const regions::Rect* horsDe, size_t loin = 1u << 30) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
+    const int zone = p.jeu()->getZone();
     for (int n = 0; n < 10 && h->getVie() < h->getVieMax(); n++) {
         Objet* coeur = nullptr;
         size_t pres = 1u << 30;
         for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
             if (o->getVie() == 0 || o->getType() != objCoeur) continue;
+            const regions::Rect r = regions::salleDe(zone, o->getX(), o->getY());
+            if (horsDe && r.g == horsDe->g && r.h == horsDe->h) continue;
             But b;
             const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
             b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
@@ -253,7 +257,7 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
                m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
     }
     // The hearts close by first: the way to the master may be long.
-    soigne(m, 300);
+    soigneHors(m, &salle, 300);
     // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
@@ -261,9 +265,9 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    soigne(m);
-    // The plain fight with every enemy of the room; a master whose Part
-    // asks more of the hero is fought the way its own skill knows.
+    soigneHors(m, &salle);
+    // The plain fight with every enemy of the room; a master who asks more
+    // of the hero is fought the way its own skill knows.
     const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
     if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
     // What falls: a heart container, a key (one fallen under his feet is
@@ -287,9 +291,10 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     But b;
     b.nom = "the item of kind " + std::to_string(type);
     b.vise = {o->getX(), o->getY()};
-    b.ici = [o](int hx, int hy) {
-        return hx < o->getX() + o->getW() - 2 && o->getX() + 2 < hx + 16 && hy + 8 < o->getY() + o->getH() - 2 &&
-               o->getY() + 2 < hy + 20;
+    // Its box, not o: the game frees o the moment he takes it.
+    const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+    b.ici = [ox, oy, ow, oh](int hx, int hy) {
+        return hx < ox + ow - 2 && ox + 2 < hx + 16 && hy + 8 < oy + oh - 2 && oy + 2 < hy + 20;
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
@@ -334,7 +339,13 @@ bool litPanneau(Manette& m, int zone, int c, int r) {
     b.nom = "the sign (" + std::to_string(c) + ", " + std::to_string(r) + ")";
     b.vise = {16 * c, 16 * r + 8};
     b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
-    return m.ouvreVers(b) && m.auMieux([&m, &b] { return m.va(b) && m.lit(nord); });
+    // A dungeon's stones stand among the room's enemies: beaten first, rather
+    // than walked among while he reads.
+    const bool donjon = zone >= 15 && zone <= 28;
+    return m.ouvreVers(b) && m.auMieux([&m, &b, donjon] {
+               return m.va(b) && (!donjon || m.cibles().empty() || (m.combat(nullptr, 20000) && m.va(b))) &&
+                      m.lit(nord);
+           });
 }
 
 // Takes the form the deed asks with the mask's key (the mask at its last

@@ -4,9 +4,9 @@
 //   joueur DATA_DIR OUT_DIR --resume N   (the first N steps of OUT_DIR's script kept)
 //   joueur DATA_DIR OUT_DIR --replay SCRIPT [--until FRAME] [--path X Y]
 //     (plays a script back and looks for a path from where it ends)
-//   joueur DATA_DIR OUT_DIR --from N [--steps M]
-//     (steps N to M from the save slot of a leg that starts at N: a
-//     development aid; its script replays only from that slot)
+//   joueur DATA_DIR OUT_DIR --from N [--slot K] [--steps M]
+//     (steps N to M from the save slot of a leg that starts at N, its K-th
+//     when several do: a development aid; its script replays only from that slot)
 // One line per step: step, zone, frames, life; when a step cannot be done,
 // which one and why, and the script stops there.
 #include <cstdio>
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     int jusque = 0, vise[2] = {-1, -1};
     int reprise = 0;       // the steps of OUT_DIR's script kept as they are
     int depuis = 0;        // --from: the first step, played from its leg's slot
+    int variante = 0;      // --slot: which of the slots of that step
     bool marche = false;   // --walk: then walk the path found
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         else if (a == "--until") jusque = std::atoi(argv[i + 1]);
         else if (a == "--resume") reprise = std::atoi(argv[i + 1]);
         else if (a == "--from") depuis = std::atoi(argv[i + 1]);
+        else if (a == "--slot") variante = std::atoi(argv[i + 1]);
         else if (a == "--walk") {
             marche = true;
             i--;
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::string dehors = sortie[0] == '/' ? sortie : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + sortie;
-    const joueur::Depart* depart = depuis > 0 ? joueur::departDe(depuis) : nullptr;
+    const joueur::Depart* depart = depuis > 0 ? joueur::departDe(depuis, variante) : nullptr;
     if (depuis > 0 && !depart) {
         std::fprintf(stderr, "joueur: no leg starts at step %d\n", depuis);
         return 2;

@@ -2,8 +2,8 @@
 // its prize is owned and closed with its prize otherwise. Monde::corrigeMap
 // writes them in this order; make-data lays a chest at every cell.
 // Plain C++ on purpose: make-data and the tests read the rows too.
-#ifndef COFFRES_H
-#define COFFRES_H
+#ifndef NIVEAU_COFFRES_H
+#define NIVEAU_COFFRES_H
 
 #include <vector>
 
