@@ -30,6 +30,7 @@ bool vaincBoss(Manette& m, int ennId) {
         case 62: return boss::vaincHeskel(m);
         case 43: return boss::vaincOssith(m);
         case 40: return boss::vaincDeLoin(m, 40);
+        case 71: return boss::vaincDeLoin(m, 71);
         default: return boss::vaincEpee(m, ennId);
     }
 }

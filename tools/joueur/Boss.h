@@ -131,7 +131,7 @@ bool vaincJumeaux(Manette& m);      // 73 and 74, each hurt by the other's shots
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask
 bool vaincEpee(Manette& m, int ennId);   // the bosses the sword beats
 bool vaincCarapace(Manette& m);          // 45, its shell broken by the hammer first
-bool vaincDeLoin(Manette& m, int ennId); // shot with the bow from a safe way off (40)
+bool vaincDeLoin(Manette& m, int ennId); // shot with the bow from a safe way off (40, 71)
 bool vaincQuillmere(Manette& m);         // 66, woken once the room holds it alone
 bool vaincHeskel(Manette& m);            // 62, fallen in a heap, hurt only by bombs
 bool vaincOssith(Manette& m);            // 43, frozen by the ice rod, then struck

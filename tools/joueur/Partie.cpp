@@ -266,10 +266,15 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         return r.g == salle.g && r.h == salle.h;
     };
     soigneHors(m, &salle);
-    // The plain fight with every enemy of the room; a master who asks more
-    // of the hero is fought the way its own skill knows.
-    const bool simple = m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); });
-    if (!simple && !(boss::estBoss(id) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3))) return false;
+    // The plain fight with every enemy of the room; a master is fought the
+    // way its own skill knows too, and the way that leaves the hero the
+    // more life is kept (the plain one at once when it keeps half of it).
+    auto simple = [&m, &b, dansSalle] { return m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }); };
+    const bool gagne = boss::estBoss(id) ? boss::auMieux(m, 2, [&m, id, &simple](int i) {
+        return i == 0 ? simple() : m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
+    })
+                                         : simple();
+    if (!gagne) return false;
     // What falls: a heart container, a key (one fallen under his feet is
     // taken only by a step onto it).
     return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
