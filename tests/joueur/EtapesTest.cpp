@@ -105,8 +105,9 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
 
 const Troncon legs[] = {
     {31, 31, 19},   // up from Korvash Temple's beaten master's room to its graal
-    // The Colosseum's stones read round by round, the arena's fighters beaten first; the Tetherline's
-    // chest; the big key; the pit crossed on the Tetherline; the champion.
+    // Out of Korvash Temple to the Colosseum, round the village that turns the hero away; its stones
+    // read round by round, the arena's fighters beaten first; the Tetherline's chest; the big key;
+    // the pit crossed on the Tetherline; the champion.
     {32, 40, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},
     {40, 40, 20},   // the champion again from the door, where a fallen hero starts over: the first fight on its doorway
     {41, 41, 21},   // into Quillmere Temple for its flippers

@@ -261,6 +261,10 @@ const std::vector<Trace>& traces() {
         {2, {{1264, 936}, {1264, 202}, {1150, 202}, {1150, 0}}},
         {3, {{510, 936}, {510, 704}, {960, 704}, {960, 238}, {944, 190}, {934, 158}, {902, 126}, {844, 96},
              {766, 62}, {758, 56}}},
+        // The village of zone 11 turns the hero away in his own form: the
+        // Colosseum's door, west of its south side, is reached along the
+        // zone's south, under the village.
+        {11, {{560, 872}, {816, 872}}},
     };
     return t;
 }

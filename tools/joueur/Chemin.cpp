@@ -50,6 +50,7 @@ struct Vue {
     sorties::Fiche fiche;
     bool dehors = true;
     Monde* monde = nullptr;
+    Jeu* jeu = nullptr;   // set when the zone's village turns his present form away
 
     int mur(int px, int py) const {
         if (px < 0 || py < 0 || px >= largeur || py >= hauteur) return 1;
@@ -89,6 +90,7 @@ int prix(const Vue& v, const Region& r, int x, int y, bool eau, const std::vecto
             }
             return 0;
         }
+    if (v.jeu && v.jeu->isVillage(x, y)) return 0;
     // Wholly over a hole he falls; wholly in deep water he sinks without flippers.
     if (vides == n) return 0;
     if (eaux == n) return eau ? 2 : 0;
@@ -162,6 +164,10 @@ Vue regarde(Pilote& p, bool avecBloque) {
             }
     }
     v.fiche = ficheDe(h);
+    // The villages that turn his present form away are walls to him (unless he
+    // stands in one already, and must be let out).
+    const bool refuse = h->getVrak() ? (v.zone == 3 || v.zone == 7 || v.zone == 13) : v.zone == 11;
+    if (refuse && !j->isVillage(h->getX(), h->getY())) v.jeu = j;
     // A beaten master's room opens its shut door again as the hero walks in
     // (all but the last tower's): the doorway is seen open.
     const niveau::SalleBoss* s = niveau::salleBoss(v.zone);

@@ -16,7 +16,7 @@ const std::vector<Depart>& departs() {
         // Korvash Temple below the room of its master's door, cursed (the
         // hammer kept out of his hands), with the small key of the door between.
         {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, true},
-        {32, 20, 1432, 1400, nord},   // the Colosseum, from the desert
+        {32, 19, 792, 1160, sud},     // Korvash Temple, going out, its graal taken
         {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
         {42, 21, 3992, 520, nord, true},    // under Quillmere Temple's masters' door
