@@ -141,7 +141,7 @@ TEST_P(Go, ReachesItFromItsListedSlotAndReplaysThere) {
 const Aller allers[] = {
     {"ChestBehindAKeyDoor", "chest zone 17 cell (88, 6)", "a chest behind a key door, its key taken from another chest of the temple"},
     // Without the shield (step 1's slot, a new game) the hero falls to the land's shots on the way.
-    {"PieceOfHeartThatNeedsTheShield", "piece of heart 25 in zone 10 at (1056, 112)", "a piece of heart that needs the shield", 1},
+    {"PieceOfHeartThatNeedsTheShield", "piece of heart 23 in zone 9 at (704, 1280)", "a piece of heart that needs the shield", 1},
     {"ChestGamePrize", "piece of heart 28, the chest game's prize in zone 47",
      "the stake earned from the enemies next door, paid to the keeper, and the winning chest found"},
 };
