@@ -36,6 +36,7 @@ struct But {
     bool eau = false;                    // deep water may be swum
     std::vector<Rect> evite;             // boxes the hero's body keeps out of (a cost, not a wall)
     bool sansCoup = false;               // walk on without striking what comes near
+    bool esquive = true;                 // step out of the line of a shot about to strike (not while taking a stand)
     bool salle = false;                  // keep to the room he stands in (no scroll, no way out)
     std::vector<Rect> murs;              // more that the hero's body may not touch (a blade that stands still)
     std::vector<Rect> portes;            // closed doors walked through as if open, at a great cost

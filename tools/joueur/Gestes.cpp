@@ -92,6 +92,12 @@ bool Gestes::devant(const std::function<bool(int, int, Direction)>& ici, std::in
             if (ici(x, y, k)) return true;
         return false;
     };
+    // Shots are dodged on a long way to his stand, not on a short one
+    // (taking his stand is a matter of a few pixels).
+    {
+        Chemin c;
+        b.esquive = c.planifie(p, b) && c.pas.size() > 64;
+    }
     Joueur* h = p.heros();
     for (int essai = 0; essai < 4; essai++) {
         if (!b.ici(h->getX(), h->getY()) && !m.va(b)) return false;

@@ -1,6 +1,7 @@
 #include "Manette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Jeu.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include "Solveur.h"
+#include "Snipe.h"
 #include "Texte.h"
 
 namespace joueur {
@@ -98,11 +100,14 @@ void Manette::observe() {
     zoneAvant = j->getZone();
     Joueur* h = p.heros();
     if (journal && h && h->getVie() != vieVue) {
-        std::fprintf(stderr, "      frame %d: life %d -> %d at (%d, %d) anim %d;", p.frame(), vieVue, h->getVie(),
-                     h->getX(), h->getY(), h->getTypeAnim());
+        std::fprintf(stderr, "      frame %d: life %d -> %d at (%d, %d) anim %d gauge %d%s;", p.frame(), vieVue, h->getVie(),
+                     h->getX(), h->getY(), h->getTypeAnim(), h->getVrakjauge(), h->getVrak() ? " cursed" : "");
         for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
-            if (e->getVie() > 0 && std::abs(e->getX() - h->getX()) < 48 && std::abs(e->getY() - h->getY()) < 48)
+            if (e->getVie() > 0 && std::abs(e->getX() - h->getX()) < 96 && std::abs(e->getY() - h->getY()) < 96)
                 std::fprintf(stderr, " enemy %d at (%d, %d)", e->getEnnId(), e->getX(), e->getY());
+        for (Snipe* s = j->getListeSnipes()->getSuivant(); s; s = s->getSuivant())
+            if (std::abs(s->getX() - h->getX()) < 48 && std::abs(s->getY() - h->getY()) < 48)
+                std::fprintf(stderr, " shot %d at (%d, %d)", s->getType(), s->getX(), s->getY());
         std::fprintf(stderr, "\n");
     }
     if (h) vieVue = h->getVie();
@@ -250,6 +255,106 @@ bool Manette::attendJeu(int max) {
     return false;
 }
 
+namespace {
+
+// What may strike the hero as it moves on: a shot in flight (it ends on a
+// wall) or an enemy's body going the way it went the frame before.
+struct Menace {
+    double x, y;     // top-left
+    int w, h;
+    double dx, dy;   // pixels a frame
+    bool tir;
+};
+
+// Whether m meets the hero's body within `n` frames while he walks the way
+// d (or stands, d < 0), two pixels a frame until a wall stops him.
+bool touchePar(Pilote& p, const Menace& m, int d, int n) {
+    Joueur* h = p.heros();
+    Monde* mo = p.monde();
+    SDL_Rect* z = h->getZoneBase()->getZone();
+    const int vx = d == est ? 2 : d == ouest ? -2 : 0, vy = d == sud ? 2 : d == nord ? -2 : 0;
+    int hx = h->getX(), hy = h->getY();
+    double sx = m.x, sy = m.y;
+    for (int t = 1; t <= n; t++) {
+        sx += m.dx;
+        sy += m.dy;
+        if (m.tir) {
+            const int c = mo->murValue((int)sx + m.w / 2, (int)sy + m.h / 2);
+            if (c == 1 || c == 11) return false;   // it ends on a wall
+        }
+        if (d >= 0) {
+            const int nx = hx + vx, ny = hy + vy;
+            if (p.jeu()->isNotFull(nx + z->x, ny + z->y, z->w, z->h)) hx = nx, hy = ny;
+        }
+        if ((int)sx < hx + z->x + z->w && hx + z->x < (int)sx + m.w && (int)sy < hy + z->y + z->h && hy + z->y < (int)sy + m.h)
+            return true;
+    }
+    return false;
+}
+
+// The way to walk (or stand, -1) that nothing coming meets, the one wanted
+// first; `voulu` itself when nothing threatens it or nothing helps.
+int horsDuTir(Pilote& p, int voulu, const std::vector<Menace>& v) {
+    // Only what is about to strike is dodged (a step aside takes eight
+    // frames); the way out must stay clear a while longer.
+    auto sauf = [&](int d, int n) {
+        for (const Menace& m : v)
+            if (touchePar(p, m, d, n)) return false;
+        return true;
+    };
+    if (v.empty() || sauf(voulu, 14)) return voulu;
+    // Across the line of what threatens first; standing; back only when
+    // nothing else helps (a shot outruns him). A way a wall shuts is no dodge.
+    const Menace* menace = nullptr;
+    for (const Menace& m : v)
+        if (touchePar(p, m, voulu, 14)) {
+            menace = &m;
+            break;
+        }
+    const bool vertical = menace && std::fabs(menace->dy) >= std::fabs(menace->dx);
+    Joueur* h = p.heros();
+    SDL_Rect* z = h->getZoneBase()->getZone();
+    auto bouge = [&](int d) {
+        const int nx = h->getX() + (d == est ? 2 : d == ouest ? -2 : 0), ny = h->getY() + (d == sud ? 2 : d == nord ? -2 : 0);
+        return p.jeu()->isNotFull(nx + z->x, ny + z->y, z->w, z->h);
+    };
+    std::vector<int> ordre = vertical ? std::vector<int>{(int)ouest, (int)est} : std::vector<int>{(int)nord, (int)sud};
+    ordre.push_back(-1);
+    for (int d : {(int)nord, (int)sud, (int)ouest, (int)est})
+        if (std::find(ordre.begin(), ordre.end(), d) == ordre.end()) ordre.push_back(d);
+    for (int d : ordre)
+        if (d != voulu && (d < 0 || bouge(d)) && sauf(d, 30)) return d;
+    return voulu;
+}
+
+// The shots in flight and the moving enemies near the hero that his sword does not hurt; `avant` keeps
+// where each enemy stood the frame before (how it moves).
+std::vector<Menace> menaces(Pilote& p, std::map<const void*, std::pair<int, int>>& avant) {
+    std::vector<Menace> v;
+    Joueur* h = p.heros();
+    for (Snipe* s = p.jeu()->getListeSnipes()->getSuivant(); s; s = s->getSuivant())
+        if (s->getVie() > 0 && !s->getRenvoye())
+            v.push_back({(double)(s->getX() - s->getW() / 2), (double)(s->getY() - s->getH() / 2), s->getW(), s->getH(),
+                         s->getDx(), s->getDy(), s->getHauteur() == 0});
+    std::map<const void*, std::pair<int, int>> ici;
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        // Those the sword beats are fought, not dodged.
+        if (e->getVie() <= 0 || e->getEffet(attaqueEpee) == reactionBlesse || std::abs(e->getX() - h->getX()) > 200 ||
+            std::abs(e->getY() - h->getY()) > 200)
+            continue;
+        ici[e] = {e->getX(), e->getY()};
+        const auto a = avant.find(e);
+        if (a == avant.end()) continue;
+        const int dx = e->getX() - a->second.first, dy = e->getY() - a->second.second;
+        if ((dx == 0 && dy == 0) || std::abs(dx) > 8 || std::abs(dy) > 8) continue;
+        v.push_back({(double)e->getX(), (double)e->getY(), e->getW(), e->getH(), (double)dx, (double)dy, false});
+    }
+    avant = ici;
+    return v;
+}
+
+}  // namespace
+
 bool Manette::va(const But& b, int max) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
@@ -263,6 +368,8 @@ bool Manette::va(const But& b, int max) {
     size_t k = 0;
     bool plan = false;
     int immobile = 0, plans = 0, depuisPlan = 0, attenteLame = 0;
+    bool esquive = false;   // the last frame stepped out of a shot's line: a new plan then is not a detour
+    std::map<const void*, std::pair<int, int>> positions;   // the enemies near, the frame before
     Pos avant{-1, -1};
     Touches tenu;
     const int morts = h->getMort();
@@ -310,7 +417,7 @@ bool Manette::va(const But& b, int max) {
         if (plan && !ennemis.empty() && ++depuisPlan > 24) plan = false;
         if (!plan) {
             depuisPlan = 0;
-            if (++plans > 400) {
+            if (!esquive && ++plans > 400) {
                 pourquoi = "too many plans toward " + b.nom;
                 return false;
             }
@@ -351,6 +458,20 @@ bool Manette::va(const But& b, int max) {
             if (!coup.empty() || (p.tenues().count(SDLK_LALT) && enPortee())) {
                 tenu = coup;
                 plan = false;
+            }
+        }
+        // A shot coming: stepped out of its line (the way on planned again after).
+        {
+            const bool flecheSeule = tenu.size() == 1 && (tenu.count(SDLK_UP) || tenu.count(SDLK_DOWN) || tenu.count(SDLK_LEFT) || tenu.count(SDLK_RIGHT));
+            const int voulu = tenu.empty() ? -1 : flecheSeule ? (int)versDirection(dx, dy) : -2;
+            // Not in the last steps, where he takes his stand for a deed.
+            const bool arrive = k + 24 >= c.pas.size();
+            const std::vector<Menace> v = menaces(p, positions);
+            const int d = !b.esquive || c.tenir[k + 1] >= 0 || voulu == -2 || arrive ? voulu : horsDuTir(p, voulu, v);
+            esquive = d != voulu;
+            if (esquive) {
+                tenu = d < 0 ? Touches{} : Touches{fleche((Direction)d)};
+                immobile = 0;
             }
         }
         if (!image(tenu)) return false;

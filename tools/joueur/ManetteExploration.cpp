@@ -741,6 +741,9 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     essais[nom]++;
                     gestesFaits++;
                     if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
+                    // The hammer is chosen while the menu still answers him (not in
+                    // the cursed form), before the walk to the peg meets the shooters.
+                    if (!pierre && !h->getVrak()) Gestes(*this).choisit(slotMarteau);
                     if (!pierre && h->getVrak()) quitteForme(*this);
                     auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
                     continue;

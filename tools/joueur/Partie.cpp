@@ -188,8 +188,6 @@ bool rejoins(Manette& m, int zone) {
     return p.jeu()->getZone() == zone;
 }
 
-namespace {
-
 // Opens the chest of cell (c, r) in `zone`, opening the way there first.
 bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     if (!rejoins(m, zone)) return false;
@@ -203,10 +201,12 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
 
+namespace {
+
 // The hearts lying in reach of the zone taken until his life is full; none
 // in room `horsDe` when given (a master's own, where he would wake it and
-// meet it wherever the heart lies).
-void soigneHors(Manette& m, const regions::Rect* horsDe) {
+// meet it wherever the heart lies), none further than `loin` steps of the walk.
+void soigneHors(Manette& m, const regions::Rect* horsDe, size_t loin = 1u << 30) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -221,7 +221,7 @@ void soigneHors(Manette& m, const regions::Rect* horsDe) {
             const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
             b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
             Chemin c;
-            if (c.planifie(p, b) && c.pas.size() < pres) {
+            if (c.planifie(p, b) && c.pas.size() < pres && c.pas.size() <= loin) {
                 pres = c.pas.size();
                 coeur = o;
             }
@@ -256,6 +256,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
                m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
     }
+    // The hearts close by first: the way to the master may be long.
+    soigneHors(m, &salle, 300);
     // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
@@ -277,6 +279,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     // taken only by a step onto it).
     return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
 }
+
+}  // namespace
 
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
 bool prends(Manette& m, int zone, int type, int x, int y) {
@@ -301,8 +305,6 @@ bool prends(Manette& m, int zone, int type, int x, int y) {
     };
     return m.ouvreVers(b) && m.auMieux([&m, o] { return m.ramasse(o); });
 }
-
-}  // namespace
 
 // Stands at (x, y) of `zone` and waits for what the arrival starts to end.
 bool arrive(Manette& m, const carto::Etape& e) {

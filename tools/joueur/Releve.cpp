@@ -22,6 +22,14 @@ std::string lieu(int zone, int c, int r) {
 
 }  // namespace
 
+std::vector<population::Ligne> quartsDeCoeur() {
+    std::vector<population::Ligne> quarts;
+    for (const auto* t : {&population::lignesDehors(), &population::lignesDonjons(), &population::lignesInterieurs()})
+        for (const population::Ligne& l : *t)
+            if (l.genre == population::Genre::objet && l.id == population::typeQuartDeCoeur) quarts.push_back(l);
+    return quarts;
+}
+
 Releve::Releve() {
     for (int z = 1; z <= derniereZone; z++) {
         std::ifstream f("data/map/carte" + std::to_string(z) + ".map");
@@ -80,11 +88,7 @@ std::string Releve::liste(Jeu* j, int etapes, int total) const {
             s += std::string("not taken: ") + (zonesVues.count(15 + n) ? "the master is not beaten yet" : "the player never came into its dungeon") + " (" + reste + ")\n";
         }
     }
-    std::vector<population::Ligne> quarts;
-    for (const auto* t : {&population::lignesDehors(), &population::lignesDonjons(), &population::lignesInterieurs()})
-        for (const population::Ligne& l : *t)
-            if (l.genre == population::Genre::objet && l.id == population::typeQuartDeCoeur) quarts.push_back(l);
-    for (const population::Ligne& l : quarts) {
+    for (const population::Ligne& l : quartsDeCoeur()) {
         s += "piece of heart " + std::to_string(l.arg) + " in zone " + std::to_string(l.zone) + " at (" +
              std::to_string(l.x) + ", " + std::to_string(l.y) + "): ";
         if (h->getCoeur(l.arg)) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "level/Population.h"
+
 class Jeu;
 
 namespace joueur {
@@ -16,6 +18,9 @@ namespace joueur {
 struct CoffreCarte {
     int zone, c, r, contenu;
 };
+
+// The pieces of heart lying in the world (the rows that place them).
+std::vector<population::Ligne> quartsDeCoeur();
 
 class Releve {
   public:

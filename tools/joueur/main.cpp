@@ -4,6 +4,12 @@
 //   joueur DATA_DIR OUT_DIR --resume N   (the first N steps of OUT_DIR's script kept)
 //   joueur DATA_DIR OUT_DIR --replay SCRIPT [--until FRAME] [--path X Y]
 //     (plays a script back and looks for a path from where it ends)
+//   joueur DATA_DIR OUT_DIR --tournee [--jobs J] [--only NAME] [--kept ATTEINTS] [--minutes M]
+//     (every chest, heart container and piece of heart off the road gone
+//     for from a road step's slot; the list written to OUT_DIR/tournee.txt;
+//     ATTEINTS: the kept whole game's list of what it reached; --from N:
+//     from step N's slot alone; a go still looking after M minutes, 15 by
+//     default, is stopped and listed so)
 //   joueur DATA_DIR OUT_DIR --from N [--slot K] [--steps M]
 //     (steps N to M from the save slot of a leg that starts at N, its K-th
 //     when several do: a development aid; its script replays only from that slot)
@@ -11,6 +17,7 @@
 // which one and why, and the script stops there.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -26,6 +33,7 @@
 #include "Joueur.h"
 #include "Monde.h"
 #include "Partie.h"
+#include "Tournee.h"
 
 namespace {
 
@@ -99,6 +107,25 @@ int main(int argc, char** argv) {
             vise[1] = std::atoi(argv[i + 2]);
             i++;
         }
+    }
+    int ensemble = 4, minutes = 15;
+    std::string seul, gardee;
+    bool tournee = false;
+    for (int i = 3; i < argc; i++) {
+        const std::string a = argv[i];
+        if (a == "--tournee") tournee = true;
+        else if (a == "--jobs" && i + 1 < argc) ensemble = std::atoi(argv[i + 1]);
+        else if (a == "--only" && i + 1 < argc) seul = argv[i + 1];
+        else if (a == "--kept" && i + 1 < argc) gardee = std::filesystem::absolute(argv[i + 1]).string();
+        else if (a == "--from" && i + 1 < argc) depuis = std::atoi(argv[i + 1]);
+        else if (a == "--minutes" && i + 1 < argc) minutes = std::atoi(argv[i + 1]);
+    }
+    if (tournee) {
+        // --from N: each gone for from step N's slot alone.
+        const std::string liste =
+            joueur::tournee(std::filesystem::absolute(donnees).string(), ensemble, seul, gardee, depuis, minutes);
+        std::ofstream(std::filesystem::absolute(sortie) / "tournee.txt") << liste;
+        return liste.empty() ? 1 : 0;
     }
     const std::string dehors = sortie[0] == '/' ? sortie : std::string(std::getenv("PWD") ? std::getenv("PWD") : ".") + "/" + sortie;
     const joueur::Depart* depart = depuis > 0 ? joueur::departDe(depuis, variante) : nullptr;
