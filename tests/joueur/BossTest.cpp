@@ -37,6 +37,8 @@ struct Combat {
     // only in the cursed form the mask changes to, the last blow his own
     // ball sent back).
     bool villain = false;
+    // The hero's life at the start, full when 0: the road may bring him in low.
+    int vie = 0;
 };
 
 // The boss's life as the fight takes it, and the hero's form at each blow.
@@ -52,7 +54,9 @@ struct Fin {
 
 void PrintTo(const Combat& c, std::ostream* os) { *os << "boss " << c.ennId; }
 
-std::string nom(const testing::TestParamInfo<Combat>& i) { return "Boss" + std::to_string(i.param.ennId); }
+std::string nom(const testing::TestParamInfo<Combat>& i) {
+    return "Boss" + std::to_string(i.param.ennId) + (i.param.vie ? "Life" + std::to_string(i.param.vie) : "");
+}
 
 class BossFight : public testing::TestWithParam<Combat> {};
 
@@ -69,7 +73,10 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
     int vieDebut = 0, frames = 0;
     std::string script;
     {
-        joueur::Pilote p(test::dossierDonnees(), 1, [a](Jeu* j, Joueur* h) { joueur::equipe(j, h, *a); });
+        joueur::Pilote p(test::dossierDonnees(), 1, [a, c](Jeu* j, Joueur* h) {
+            joueur::equipe(j, h, *a);
+            if (c.vie) h->setVie(c.vie);
+        });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
         joueur::Manette m(p);
         Joueur* h = p.heros();
@@ -96,7 +103,7 @@ TEST_P(BossFight, IsWonThroughTheKeysAndReplaysFromItsSlot) {
         };
         vieDebut = h->getVie();
         const int vieMax = h->getVieMax(), donjon = a->zone - 15;
-        ASSERT_EQ(vieDebut, vieMax) << "the slot starts the fight with full life";
+        ASSERT_EQ(vieDebut, c.vie ? c.vie : vieMax) << "the slot starts the fight with the life given";
         ASSERT_TRUE(joueur::vaincBoss(m, c.ennId)) << m.pourquoi;
         EXPECT_GT(h->getVie(), 0);
         EXPECT_EQ(h->getMort(), 0) << "won without falling";
@@ -139,6 +146,7 @@ const Combat combats[] = {
     {50, -1, 0, 2, true, true},   // the villain, in his two phases, then his balls sent back
     {31, 13, 10},          // the Destiny Tower's guardian, hurt only by its balls sent back
     {75, -1, 0, 2, false},  // Vrak-Taven, knocked down and locked in the mask by the Wraithcall
+    {75, -1, 0, 2, false, false, 4},   // the same with 4 life, which three of his blows take
     {57},           // Bessan Temple
     {60},           // Gavo Mine
     {62},           // Heskel Temple, beaten down and then bombed

@@ -43,6 +43,8 @@ bool estBoss(int ennId) {
     return false;
 }
 
+bool parSonArt(int ennId) { return ennId == 75; }
+
 namespace {
 
 bool debout(int a) { return a == animImmo || a == animMarche; }

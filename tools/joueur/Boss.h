@@ -51,6 +51,9 @@ struct Plan {
 };
 // Whether vaincBoss knows how to fight enemy ennId.
 bool estBoss(int ennId);
+// Whether only its own skill ends the fight (Vrak-Taven, taken by a melody
+// once knocked down): the plain fight is not worth a try.
+bool parSonArt(int ennId);
 // The boss of the room, walked in to first when needed, with the item of
 // menu slot `slot` in hand (none when -1); null with m.pourquoi set.
 Ennemi* affronte(Manette& m, int ennId, int slot = -1);

@@ -268,12 +268,13 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     soigneHors(m, &salle);
     // The plain fight with every enemy of the room; a master is fought the
     // way its own skill knows too, and the way that leaves the hero the
-    // more life is kept (the plain one at once when it keeps half of it).
+    // more life is kept (the plain one at once when it keeps half of it);
+    // one that only its skill can end is fought that way alone.
     auto simple = [&m, &b, dansSalle] { return m.auMieux([&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }); };
-    const bool gagne = boss::estBoss(id) ? boss::auMieux(m, 2, [&m, id, &simple](int i) {
-        return i == 0 ? simple() : m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
-    })
-                                         : simple();
+    auto art = [&m, id] { return m.auMieux([&m, id] { return vaincBoss(m, id); }, 3); };
+    const bool gagne = boss::parSonArt(id) ? art()
+                       : boss::estBoss(id) ? boss::auMieux(m, 2, [&simple, &art](int i) { return i == 0 ? simple() : art(); })
+                                           : simple();
     if (!gagne) return false;
     // What falls: a heart container, a key (one fallen under his feet is
     // taken only by a step onto it).
