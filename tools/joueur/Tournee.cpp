@@ -80,7 +80,13 @@ bool tient(Jeu* j, const Chose& k) {
     return j->getZone() == k.zone && j->getMonde()->motifValue(16 * k.a, 16 * k.b) == coffreOuvert;
 }
 
-// The last road row played in that zone; -1 when none.
+// The first and the last road rows played in that zone; -1 when none.
+int premiereDansZone(int zone) {
+    const std::vector<carto::Etape>& r = carto::route();
+    for (size_t i = 0; i < r.size(); i++)
+        if (r[i].zone == zone) return (int)i;
+    return -1;
+}
 int derniereDansZone(int zone) {
     const std::vector<carto::Etape>& r = carto::route();
     int n = -1;
@@ -175,10 +181,13 @@ std::vector<int> departsPossibles(const Chose& k) {
     const std::vector<carto::Etape>& r = carto::route();
     const int fin = (int)r.size();
     // A dungeon's chests: once the road is done with it (its master beaten,
-    // his keys held); else at the road's last step.
+    // his keys held); else at the road's last step; else as the road first
+    // comes in, the way its own leg goes (the hole puzzle before the big key).
     if (donjon(k.zone)) {
-        const int apres = std::min(derniereDansZone(k.zone) + 2, fin);
-        return apres < fin ? std::vector<int>{apres, fin} : std::vector<int>{fin};
+        const int apres = std::min(derniereDansZone(k.zone) + 2, fin), entree = premiereDansZone(k.zone) + 1;
+        std::vector<int> v = apres < fin ? std::vector<int>{apres, fin} : std::vector<int>{fin};
+        if (entree >= 1 && entree < apres) v.push_back(entree);
+        return v;
     }
     // Elsewhere: every step from a new game on (an item, a tune, or the
     // story's progress may be what opens the way).
