@@ -63,7 +63,7 @@ TEST(SweepList, HasOneLineForEachChestContainerAndPieceOfTheWorld) {
 TEST(SweepList, SaysHowEachWasHadOrWhyNot) {
     const std::vector<carto::Etape>& road = carto::route();
     const std::regex parLaRoute(R"(taken by the road, step (\d+) \((.*)\))");
-    const std::regex duSlot(R"(reached from step (\d+)'s slot in (\d+) frames)");
+    const std::regex duSlot(R"(reached from step (\d+)'s slot in (\d+) frames(, after \d+ game overs?)?)");
     const std::regex dansLaPartie(R"(reached by the kept whole game; .+)");
     const std::regex pasAtteint(R"(not reached from step (\d+)'s slot: (.*\w.*))");
     std::map<std::string, std::vector<std::string>> liste = laListe();

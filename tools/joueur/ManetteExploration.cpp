@@ -591,6 +591,7 @@ struct PorteConnue {
     enum Genre { petite, boss, salle, autre, fissure, pierre, piquet } genre;
     int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
     int torches = -1;             // the torch set that opens it (autre)
+    int ic = -1, ir = -1;         // the floor switch that opens it (autre)
 };
 
 Rect mursDe(int zone, const niveau::Passage& p) {
@@ -602,7 +603,7 @@ Rect mursDe(int zone, const niveau::Passage& p) {
 // A torch door is one only for a hero who carries fire; without it, it is a wall.
 bool porteFeu(Joueur* h) { return h->hasObjet(invBaguetteFeu) || h->hasObjet(invLanterne); }
 
-std::vector<PorteConnue> portesDe(int zone, bool feu) {
+std::vector<PorteConnue> portesDe(int zone, bool feu, bool interrupteurs) {
     std::vector<PorteConnue> v;
     for (const niveau::PorteVerrouillee& p : niveau::portesVerrouillees()) {
         if (p.zone != zone) continue;
@@ -624,6 +625,17 @@ std::vector<PorteConnue> portesDe(int zone, bool feu) {
         if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
         v.push_back(k);
     }
+    if (interrupteurs)
+        for (const niveau::Interrupteur& i : niveau::interrupteurs())
+            for (const niveau::Passage& q : i.passages) {
+                if (i.zone != zone || q.type < 0) continue;
+                PorteConnue k;
+                k.murs = mursDe(zone, q);
+                k.genre = PorteConnue::autre;
+                k.ic = i.cellule.c;
+                k.ir = i.cellule.r;
+                v.push_back(k);
+            }
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
         if (r.zone != zone || r.passage.type < 0 || (r.genre == niveau::Ouverture::torches && !feu)) continue;
         PorteConnue k;
@@ -656,7 +668,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     const int d = zone - 15;
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
-    std::vector<PorteConnue> portes = portesDe(zone, porteFeu(h));
+    std::vector<PorteConnue> portes = portesDe(zone, porteFeu(h), parInterrupteurs);
     // A beaten master's room opens its way on as the hero walks in (again
     // after a fall has set the zone up anew): a room to walk into, with
     // nothing left in it to fight.
@@ -736,6 +748,15 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                 murees.insert(premiere);
                 continue;
             }
+            if (premiere && premiere->ic >= 0) {
+                // So is a switch's doorway whose switch (or what covers it) he cannot get to.
+                Chemin ci;
+                if (ci.planifie(p, butDe(3, premiere->ic, premiere->ir)) ||
+                    ci.planifie(p, aCoteDe(premiere->ic, premiere->ir, "a switch's cover")))
+                    break;
+                murees.insert(premiere);
+                continue;
+            }
             if (!premiere || premiere->genre != PorteConnue::salle) break;
             // Its room must be reached first, with the doors open as they are.
             const int g = premiere->a, hh = premiere->b;
@@ -787,6 +808,23 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     break;
                 }
                 if (allume) continue;
+            }
+            if (k.ic >= 0) {
+                // A switch's doorway: the switch pressed, once what covers it is lifted.
+                const int c = k.ic, r = k.ir;
+                const bool cache = m->contenuValue(16 * c, 16 * r) == niveau::contenuLeve;
+                const std::string nom = (cache ? "lift " : "switch ") + std::to_string(c) + " " + std::to_string(r);
+                if (!essais.count(nom) || essais[nom] < 3) {
+                    essais[nom]++;
+                    if (cache) {
+                        gestesFaits++;
+                        if (journal) std::fprintf(stderr, "    do: lift %d %d (frame %d, life %d)\n", c, r, p.frame(), h->getVie());
+                        auMieux([this, c, r] { return Gestes(*this).ecarte(c, r); });
+                    } else {
+                        fais(3, c, r);
+                    }
+                    continue;
+                }
             }
             const bool cle = k.genre == PorteConnue::petite ? h->getCle(d, clePetite) > 0
                            : k.genre == PorteConnue::boss   ? h->getCle(d, cleBoss) > 0

@@ -220,6 +220,7 @@ Tour unAller(const std::string& donnees, const Chose& k, const Depart& d, unsign
     p.nage = true;
     Manette m(p);
     m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+    m.parInterrupteurs = true;
     m.finPas = p.frame() + dureeMax;
     if (k.sorte == Chose::coffre && p.monde()->motifValue(16 * k.a, 16 * k.b) != coffreFerme) {
         t.pourquoi = "no closed chest stands there in the slot (tile " +
@@ -236,7 +237,8 @@ Tour unAller(const std::string& donnees, const Chose& k, const Depart& d, unsign
         }
     }
     ok = ok && m.attendJeu() && tient(p.jeu(), k);
-    t.atteint = ok && p.heros()->getMort() == 0;
+    t.atteint = ok;
+    t.morts = p.heros()->getMort();
     t.frames = p.frame();
     t.script = p.texteScript();
     if (t.atteint && fin) fin(p);
@@ -307,7 +309,7 @@ std::string ligne(const Chose& k) {
 std::string ligne(const Chose& k, const Tour& t) {
     if (t.atteint)
         return k.nom() + ": reached from step " + std::to_string(t.etape) + "'s slot in " + std::to_string(t.frames) +
-               " frames";
+               " frames" + (t.morts ? ", after " + std::to_string(t.morts) + " game over" + (t.morts > 1 ? "s" : "") : "");
     return k.nom() + ": not reached from step " + std::to_string(t.etape) + "'s slot: " + t.pourquoi;
 }
 
