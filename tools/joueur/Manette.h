@@ -65,6 +65,14 @@ class Manette {
     // With `jusquAuBout` it goes on while a master of the fight lives, though
     // nothing can hurt it for now (it fails when that lasts).
     bool combat(const std::function<bool(Ennemi*)>& choisit = nullptr, int max = 6000, bool jusquAuBout = false);
+    // Before a fight that may cost `cout` life, while he carries the curse:
+    // a gauge that loss would fill is emptied first (he lets an enemy hurt
+    // him into his cursed form, then beats enemies out of it), then hearts
+    // from the enemies he beats raise his life while the gauge allows.
+    bool apaise(int cout);
+    // What a blow of enemy e was seen to take from the hero, as he now is
+    // (his defence; none in the cursed form); 0 while none was seen.
+    int coupDe(Ennemi* e);
     // The enemies of the region, each box widened by a margin: what a walk keeps away from.
     std::vector<Rect> ennemisProches();
     // The living enemies of the region his weapon hurts.
@@ -121,6 +129,7 @@ class Manette {
     int gestesFaits = 0;   // deeds that changed nothing, with the state they were tried in
     bool retourTenu = false;
     int vieVue = -1;
+    std::map<int, int> forcesVues;   // by enemy kind: the hardest blow seen, against no defence
     bool texteAvant = false;
     int zoneAvant = 0;
     int marge = 10;

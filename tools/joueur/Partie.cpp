@@ -261,11 +261,14 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
+    // A master's blow (six life) must not fill the gauge of a hero who carries the curse.
+    if (boss::estBoss(id) && m.pilote().heros()->getVraktaven() && !(m.apaise(8) && m.ouvreVers(b))) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    soigneHors(m, &salle);
+    // Far hearts cost such a hero more gauge on the way than they give life.
+    soigneHors(m, &salle, m.pilote().heros()->getVraktaven() ? 300 : 1u << 30);
     // The plain fight with every enemy of the room; a master is fought the
     // way its own skill knows too, and the way that leaves the hero the
     // more life is kept (the plain one at once when it keeps half of it).
@@ -371,6 +374,11 @@ bool prendForme(Manette& m, bool maudit) {
 // A deed of the road's rows, done the way its action says.
 bool faitEtape(Manette& m, const carto::Etape& e) {
     using A = carto::Action;
+    // Before what the story needs, a try only costs time.
+    if (!tient(m.pilote(), e.besoins)) {
+        m.pourquoi = "what the story needs before it is not there yet";
+        return false;
+    }
     switch (e.action) {
         case A::arriver: return arrive(m, e);
         case A::parler:
