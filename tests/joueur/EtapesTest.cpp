@@ -131,6 +131,7 @@ const Troncon legs[] = {
     {66, 66, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {67, 67, 2},    // the three rare ghosts hunted down between the lands they roam
     {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
+    {70, 70, 26},   // through Yorrun Temple's random teleports to Vrak-Taven, met out of the reach of his strike and locked in the mask
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
     {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
