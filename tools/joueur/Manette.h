@@ -145,6 +145,11 @@ class Manette {
     int salleCombat[2] = {0, 0};   // the room a fight keeps to   // how far walks keep from the enemies
 };
 
+// When the ways of f all ended with the hero fallen: f once more, and
+// fallen he goes on from the game-over choice at the zone's door with his
+// hearts back and what he won kept. True when that is where he stands now.
+bool presseLePas(Manette& m, const std::function<bool()>& f);
+
 // Where a swing of the sword reaches for a hero at (x, y) facing d (the
 // long blade from the second sword on, and in the cursed form).
 Rect portee(int x, int y, Direction d, bool longue);

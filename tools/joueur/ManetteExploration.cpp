@@ -216,8 +216,6 @@ But Manette::butDe(int genre, int a, int b) {
     return v;
 }
 
-namespace {
-
 // The ways of a deed ended with the hero fallen: he presses on all the
 // same, and fallen he goes on from the game-over choice at the zone's door
 // with his hearts back and what he won kept. True when that is where he
@@ -235,6 +233,8 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
         std::fprintf(stderr, "    fell on the way and goes on at (%d, %d), life %d\n", h->getX(), h->getY(), h->getVie());
     return ok;
 }
+
+namespace {
 
 // The cursed form keeps the items out of his hands (the menu's cursor does
 // not move): each enemy beaten in it lowers its gauge, so enemies his sword
@@ -303,9 +303,12 @@ bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
     bool aLaRonde = false;
     regions::Rect ronde{};
     std::function<bool()> tombe;   // the last try that failed only with him fallen
-    // Not into the blows of one seen to take all he has left.
+    // Not into the blows of one seen to take all he has left; in his own
+    // form, for its hearts, none seen to take a third of it.
     auto abattable = [&m, h, seLaisse](Ennemi* k) {
-        return joueur::abattable(k) && (!seLaisse || m.coupDe(k) < h->getVie());
+        if (!joueur::abattable(k)) return false;
+        if (seLaisse) return m.coupDe(k) < h->getVie();
+        return h->getVrak() || 3 * m.coupDe(k) <= h->getVie();
     };
     for (int n = 0; n < 80 && !assez() && p.jeu()->getZone() == zone; n++) {
         if (!m.attendJeu()) return false;

@@ -32,13 +32,18 @@ namespace {
 // `first` (keyed by the two zones).
 std::map<std::pair<int, int>, std::vector<Pos>> poches;
 
-// Walks out of the zone toward `zone`.
-bool versZone(Manette& m, int zone) {
+// The way out of the zone toward `zone`, and the walk there.
+But butVersZone(Manette& m, int zone) {
     But b;
     b.versZone = zone;
     const auto poche = poches.find({m.pilote().jeu()->getZone(), zone});
     if (poche != poches.end()) b.pochesEvitees = poche->second;
     b.nom = "zone " + std::to_string(zone);
+    return b;
+}
+
+bool versZone(Manette& m, int zone) {
+    const But b = butVersZone(m, zone);
     Chemin c;
     if (!c.planifie(m.pilote(), b) && !ouvreDehors(m, b) && !m.ouvreVers(b)) return false;
     return m.auMieux([&m, &b] { return m.va(b); });
@@ -162,6 +167,9 @@ bool rejoins(Manette& m, int zone) {
                 precedente = ici;
                 continue;
             }
+            // Every way fell: he goes on from where he came into the zone, his hearts back.
+            const But b = butVersZone(m, v.front());
+            if (presseLePas(m, [&m, &b] { return m.va(b); })) continue;
             // Set down in a pocket that leads only back where he came from (a
             // temple's courtyard): its places are left out of the ways from
             // that zone, and back he goes to take another.
