@@ -32,12 +32,14 @@ struct Troncon {
     int zone;                 // where the last one leaves him
     int x = -1, y = -1;       // and near where in it, when given
     std::vector<int> textes = {};   // texts the leg must show (a deed that gives nothing to hold)
+    int slot = 0;             // which of the slots of the first step, when several
 };
 
 void PrintTo(const Troncon& l, std::ostream* os) { *os << "steps " << l.premiere << " to " << l.derniere; }
 
 std::string nom(const testing::TestParamInfo<Troncon>& i) {
-    return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere);
+    return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere) +
+           (i.param.slot ? "FromSlot" + std::to_string(i.param.slot) : "");
 }
 
 // Where a played slot ended, and the same from its keys replayed by the replay tool.
@@ -65,7 +67,7 @@ class Leg : public testing::TestWithParam<Troncon> {};
 
 TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     const Troncon l = GetParam();
-    const joueur::Depart* d = joueur::departDe(l.premiere);
+    const joueur::Depart* d = joueur::departDe(l.premiere, l.slot);
     ASSERT_NE(d, nullptr);
     const std::vector<joueur::Pas>& road = joueur::road();
     ASSERT_LE(l.derniere, (int)road.size());
@@ -117,6 +119,9 @@ const Troncon legs[] = {
     {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {50, 51, 18},   // the Haunted Mansion's master, then the mayor's daughter freed in his room
+    // The same from the mansion's way in: its keys, its cracked floor blown and fallen through to the
+    // floor below, its master beaten with the sword from the life he comes with.
+    {50, 51, 18, -1, -1, {}, 1},
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
     {53, 54, 42},   // the Tidewhistle from its cave, then the Voidlament played on it breaks the wall fixture before the golden gloves' cave, a bomb its rock
     {55, 55, 23},   // into Teyl Temple for its fire rod
