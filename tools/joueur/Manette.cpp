@@ -126,6 +126,11 @@ void Manette::observe() {
         if (qui) forcesVues[qui->getEnnId()] = std::max(forcesVues[qui->getEnnId()], force);
     }
     if (h) vieVue = h->getVie();
+    // A fall loads the zone afresh: the deeds he gave up on may be worth doing again.
+    if (h && h->getMort() != mortsVues) {
+        mortsVues = h->getMort();
+        essais.clear();
+    }
 }
 
 int Manette::coupDe(Ennemi* e) {
@@ -139,7 +144,8 @@ bool Manette::aVu(int id) const { return std::find(vus.begin(), vus.end(), id) !
 
 bool Manette::image(const Touches& t) {
     Jeu* j = p.jeu();
-    if (p.frame() >= finPas) {
+    // Each fall sends him back to the zone's door: the step gets time to come back.
+    if (p.frame() >= finPas + 20000 * std::min(3, std::max(0, p.heros()->getMort() - mortsPas))) {
         pourquoi = "the step took too long";
         return false;
     }

@@ -129,6 +129,7 @@ class Manette {
     int gestesFaits = 0;   // deeds that changed nothing, with the state they were tried in
     bool retourTenu = false;
     int vieVue = -1;
+    int mortsVues = -1;
     std::map<int, int> forcesVues;   // by enemy kind: the hardest blow seen, against no defence
     bool texteAvant = false;
     int zoneAvant = 0;
@@ -136,6 +137,7 @@ class Manette {
     bool dansMenu = false;
   public:
     int finPas = 1 << 30;   // the frame past which every skill gives up
+    int mortsPas = 0;       // the falls counted when finPas was set: each later one gives more time
   private:
     struct Suivi {
         int bas, haut, frames;   // the heights a blade kept to, for how many frames
@@ -149,6 +151,10 @@ class Manette {
 // fallen he goes on from the game-over choice at the zone's door with his
 // hearts back and what he won kept. True when that is where he stands now.
 bool presseLePas(Manette& m, const std::function<bool()>& f);
+
+// Beats enemies in the rooms no turret guards until the cursed form's gauge
+// is empty and the form gone (each fall lowers it by one).
+bool quitteForme(Manette& m);
 
 // Where a swing of the sword reaches for a hero at (x, y) facing d (the
 // long blade from the second sword on, and in the cursed form).

@@ -418,14 +418,14 @@ bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
     return assez();
 }
 
+}  // namespace
+
 bool quitteForme(Manette& m) {
     Joueur* h = m.pilote().heros();
     if (abatJusque(m, [h] { return !h->getVrak(); }, false)) return true;
     m.pourquoi = "the hero cannot leave his cursed form here";
     return false;
 }
-
-}  // namespace
 
 bool Manette::apaise(int cout) {
     Joueur* h = p.heros();

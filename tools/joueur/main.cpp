@@ -213,6 +213,7 @@ int main(int argc, char** argv) {
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
                 m.finPas = debut + 40000;
+                m.mortsPas = q.heros()->getMort();
                 const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
                 r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
                 if (!bon) {
