@@ -220,9 +220,11 @@ namespace {
 // The ways of a deed ended with the hero fallen: he presses on all the
 // same, and fallen he goes on from the game-over choice at the zone's door
 // with his hearts back and what he won kept. True when that is where he
-// stands now.
+// stands now. Only the last way's reason is known: one out of time may have
+// come after ways that fell, so that too is tried.
 bool presseLePas(Manette& m, const std::function<bool()>& f) {
-    if (m.pourquoi.find("fell") == std::string::npos) return false;
+    if (m.pourquoi.find("fell") == std::string::npos && m.pourquoi.find("out of time") == std::string::npos)
+        return false;
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone(), morts = h->getMort();
@@ -587,8 +589,8 @@ namespace {
 // A door of the zone's rows: the wall cells it clears once open, and what opens it.
 struct PorteConnue {
     Rect murs;
-    enum Genre { petite, boss, salle, autre, fissure, pierre, piquet } genre;
-    int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
+    enum Genre { petite, boss, salle, autre, fissure, pierre, piquet, interrupteur } genre;
+    int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss); the switch
 };
 
 Rect mursDe(int zone, const niveau::Passage& p) {
@@ -618,6 +620,20 @@ std::vector<PorteConnue> portesDe(int zone) {
         const std::vector<niveau::FissureEnPlace> t = niveau::fissuresEnPlace(f);
         if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
         v.push_back(k);
+    }
+    // A floor switch's passage, its switch in plain sight and pressed the same
+    // from anywhere in the room.
+    for (const niveau::Interrupteur& i : niveau::interrupteurs()) {
+        if (i.zone != zone || i.cache || i.cote != niveau::Cote::aucun) continue;
+        for (const niveau::Passage& q : i.passages) {
+            if (q.type < 0) continue;
+            PorteConnue k;
+            k.murs = mursDe(zone, q);
+            k.genre = PorteConnue::interrupteur;
+            k.a = i.cellule.c;
+            k.b = i.cellule.r;
+            v.push_back(k);
+        }
     }
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
         if (r.zone != zone || r.passage.type < 0) continue;
@@ -746,6 +762,16 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     if (!pierre && !h->getVrak()) Gestes(*this).choisit(slotMarteau);
                     if (!pierre && h->getVrak()) quitteForme(*this);
                     auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
+                    continue;
+                }
+            }
+            if (k.genre == PorteConnue::interrupteur) {
+                // Its switch, reached the same way first, then stepped on.
+                const But bi = butDe(3, k.a, k.b);
+                if ((!essais.count(bi.nom) || essais[bi.nom] < 3) && profondeur < 3) {
+                    if (ouvreVers(bi, 40, profondeur + 1)) fais(3, k.a, k.b);
+                    else essais[bi.nom]++;
+                    if (j->getZone() != zone) return false;
                     continue;
                 }
             }
