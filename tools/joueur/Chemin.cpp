@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <queue>
+#include <utility>
 
 #include "Caisse.h"
 #include "Ennemi.h"
@@ -294,6 +295,18 @@ bool lameMenace(Pilote& p, int x, int y, const std::vector<Rect>& fixes) {
         (void)hy;
     }
     return false;
+}
+
+But dansLaSalle(int zone, int px, int py, int marge, std::string nom) {
+    const regions::Rect r = regions::salleDe(zone, px, py);
+    But b;
+    b.nom = std::move(nom);
+    b.ici = [zone, r, marge](int x, int y) {
+        const regions::Rect q = regions::salleDe(zone, x, y);
+        return q.g == r.g && q.h == r.h && x > q.g + marge && x + 16 + marge < q.d && y > q.h + marge &&
+               y + 24 + marge < q.b;
+    };
+    return b;
 }
 
 int issue(Pilote& p, int x, int y, int& ax, int& ay) {

@@ -69,6 +69,10 @@ std::vector<Lame> lames(Pilote& p);
 // Blades that have not moved lately (`fixes`) are left out.
 bool lameMenace(Pilote& p, int x, int y, const std::vector<Rect>& fixes = {});
 
+// Well inside the room of zone `zone` that holds (px, py): his 16 x 24 body
+// kept `marge` pixels off its walls (the room reached, not its doorway).
+But dansLaSalle(int zone, int px, int py, int marge, std::string nom);
+
 // The records the story gates read, as the hero holds them now.
 sorties::Fiche ficheDe(Joueur* h);
 

@@ -535,13 +535,8 @@ bool Gestes::trous() {
         const regions::Rect s = regions::salleDe(zone, e->getX() + 8, e->getY() + 18);
         Monde* w = p.monde();
         if (w->regionValue(0) != s.g || w->regionValue(1) != s.h) {
-            But b;
-            b.nom = "the room of the hole puzzle's enemy";
+            But b = dansLaSalle(zone, e->getX() + 8, e->getY() + 18, 8, "the room of the hole puzzle's enemy");
             b.vise = {e->getX(), e->getY()};
-            b.ici = [zone, s](int x, int y) {
-                const regions::Rect r = regions::salleDe(zone, x, y);
-                return r.g == s.g && r.h == s.h && x > r.g + 8 && x + 24 < r.d && y > r.h + 8 && y + 32 < r.b;
-            };
             if (!m.va(b)) return false;
         }
         const int avant = h->getCoffre(ligne, drapeau);

@@ -243,14 +243,8 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
 // those he can walk to in the zone), until it is gone.
 // Well inside the room of enemy e.
 But salleDe(int zone, Ennemi* e) {
-    const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
-    But b;
-    b.nom = "the room of an enemy to beat";
+    But b = dansLaSalle(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2, 12, "the room of an enemy to beat");
     b.vise = {e->getX(), e->getY()};
-    b.ici = [zone, r](int x, int y) {
-        const regions::Rect q = regions::salleDe(zone, x, y);
-        return q.g == r.g && q.h == r.h && x > q.g + 12 && x + 28 < q.d && y > q.h + 12 && y + 36 < q.b;
-    };
     return b;
 }
 

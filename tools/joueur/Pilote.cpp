@@ -161,7 +161,14 @@ bool Pilote::copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(tube[0]);
         profondeur++;
-        ecritTout(tube[1], f(*this));
+        // Nothing may leave the copy but its answer: an exception that got
+        // out would run the caller's code in the copy, and its clean-up would
+        // delete the scratch folder the game it copies still plays in.
+        try {
+            ecritTout(tube[1], f(*this));
+        } catch (...) {
+            _exit(1);
+        }
         close(tube[1]);
         std::fflush(stdout);
         std::fflush(stderr);
@@ -199,6 +206,7 @@ bool Pilote::rejoue(const std::string& recu, std::string& r, double& score) {
     size_t taille = 0;
     if (!(in >> score >> taille)) return false;
     in.get();
+    if (taille > recu.size()) return false;   // a copy cut off mid-answer
     r.assign(taille, '\0');
     if (taille) in.read(&r[0], (std::streamsize)taille);
     int n = 0;
@@ -250,6 +258,7 @@ int Pilote::meilleur(int n, const std::function<double(Pilote&, int, std::string
             size_t taille = 0;
             in >> taille;
             in.get();
+            if (taille > recu.size()) taille = 0;   // a copy cut off mid-answer
             std::string r(taille, '\0');
             if (taille) in.read(&r[0], (std::streamsize)taille);
             *rapport = r;
