@@ -176,11 +176,14 @@ testing::AssertionResult montreLaFin(const std::string& fin, const std::string& 
     if (son && champ(fin, "special") != specialFin) return non("the ending's music does not play", fin);
     if (champ(resultats, "mode") != modeScore) return non("the results are not shown", resultats);
     if (son && champ(resultats, "special") != 0) return non("the ending's music goes on over the results", resultats);
-    const int t = champ(resultats, "tempsDeJeu");
-    if (t < 0) return non("no play time in the dump", resultats);
-    const int meilleur = meilleurAvant == 0 || t < meilleurAvant ? t : meilleurAvant;
-    if (champ(resultats, "meilleurTemps") != meilleur)
-        return non("the best time is not " + std::to_string(meilleur), resultats);
+    // The hero's clock runs on while the ending is read and the results are
+    // looked at: the time they keep lies between the two dumps' play times.
+    const int t0 = champ(fin, "tempsDeJeu"), t = champ(resultats, "tempsDeJeu");
+    if (t0 < 0 || t < t0) return non("no play time in the dumps", resultats);
+    const int meilleur = champ(resultats, "meilleurTemps");
+    if (meilleurAvant > 0 && meilleurAvant <= t0 ? meilleur != meilleurAvant : meilleur < t0 || meilleur > t)
+        return non("the best time is not the game's (" + std::to_string(t0) + " to " + std::to_string(t) + " s)",
+                   resultats);
     const std::string::size_type r = resultats.find("\"rangs\": [");
     if (r == std::string::npos) return non("no rank flags in the dump", resultats);
     const int vite = std::atoi(resultats.c_str() + resultats.find_last_of(',', resultats.find(']', r)) + 1);
