@@ -25,6 +25,10 @@ class Ennemi : public Personnage {
     ZoneRect* getZonesAttaque();
     int getEffet(int i);
     int getObjets(int i);
+    // The sword boss's strike (type 75) facing d: its box at strike frame
+    // `etat` (1 on; none, w 0, past its last box) and the frame that ends it.
+    static SDL_Rect boiteCoup(Direction d, int etat);
+    static int finCoup(Direction d);
 
     // ---- damage and states ------------------------------------------------
     void setVie(int v);

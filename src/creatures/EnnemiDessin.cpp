@@ -254,6 +254,13 @@ const ColonneCoup coups[4] = {
 };
 }  // namespace
 
+SDL_Rect Ennemi::boiteCoup(Direction d, int etat) {
+    if (d < 0 || d > 3 || etat < 1 || etat > coups[d].nb) return rect(0, 0, 0, 0);
+    return coups[d].boites[etat - 1];
+}
+
+int Ennemi::finCoup(Direction d) { return d == sud ? 14 : 12; }
+
 void Ennemi::bossEpee(SDL_Rect& src, SDL_Rect& dst) {
     Joueur* j = jeu->getJoueur();
     const int hx = j->getX(), hy = j->getY();
@@ -292,7 +299,7 @@ void Ennemi::bossEpee(SDL_Rect& src, SDL_Rect& dst) {
     if (jeu->getStop()) return;
     etat++;
     if (etat == 4) jeu->getAudio()->playSound(sonSword);
-    if (etat >= (direction == sud ? 14 : 12)) etat = 0;
+    if (etat >= finCoup(direction)) etat = 0;
 }
 
 void Ennemi::horloge() {

@@ -34,6 +34,7 @@ struct Troncon {
     int zone;                 // where the last one leaves him (after the results, the new game's start)
     int x = -1, y = -1;       // and near where in it, when given
     std::vector<int> textes = {};   // texts the leg must show (a deed that gives nothing to hold)
+    int slot = 0;             // which of the slots of the first step, when several
     int chutes = 0;           // falls allowed on the way (each continued from the game-over choice)
     bool fin = false;         // the last step ends the game: its ending is read through to the results
 };
@@ -41,7 +42,8 @@ struct Troncon {
 void PrintTo(const Troncon& l, std::ostream* os) { *os << "steps " << l.premiere << " to " << l.derniere; }
 
 std::string nom(const testing::TestParamInfo<Troncon>& i) {
-    return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere);
+    return "Steps" + std::to_string(i.param.premiere) + "To" + std::to_string(i.param.derniere) +
+           (i.param.slot ? "FromSlot" + std::to_string(i.param.slot) : "");
 }
 
 // Where a played slot ended, and the same from its keys replayed by the replay tool.
@@ -74,7 +76,7 @@ class Leg : public testing::TestWithParam<Troncon> {};
 
 TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     const Troncon l = GetParam();
-    const joueur::Depart* d = joueur::departDe(l.premiere);
+    const joueur::Depart* d = joueur::departDe(l.premiere, l.slot);
     ASSERT_NE(d, nullptr);
     const std::vector<joueur::Pas>& road = joueur::road();
     ASSERT_LE(l.derniere, (int)road.size());
@@ -140,6 +142,9 @@ const Troncon legs[] = {
     {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {50, 51, 18},   // the Haunted Mansion's master, then the mayor's daughter freed in his room
+    // The same from the mansion's way in: its keys, its cracked floor blown and fallen through to the
+    // floor below, its master beaten with the sword from the life he comes with.
+    {50, 51, 18, -1, -1, {}, 1},
     {52, 52, 55},   // out of the mansion's land to Pellim's mayor, who teaches the Voidlament
     {53, 54, 42},   // the Tidewhistle from its cave, then the Voidlament played on it breaks the wall fixture before the golden gloves' cave, a bomb its rock
     {55, 55, 23},   // into Teyl Temple for its fire rod
@@ -154,13 +159,14 @@ const Troncon legs[] = {
     {66, 66, 25},   // up from Wenmar Temple's master's room to its fairy, who gives the sword its full power
     {67, 67, 2},    // the three rare ghosts hunted down between the lands they roam
     {68, 69, 27},   // the Secret Temple's north crack blown on the way to its big key, its master, its golden bow
+    {70, 70, 26},   // through Yorrun Temple's random teleports to Vrak-Taven, met out of the reach of his strike and locked in the mask
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
     {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
     // The guardian, then the tower's boss key found behind its switch's door (the armed type-48 enemies
     // fell him three times on the long way there and back: he goes on from the game-over choice at
     // the tower's door each time), the boss door, the villain's two phases, the ending read through.
-    {77, 78, 29, -1, -1, {}, 3, true},
+    {77, 78, 29, -1, -1, {}, 0, 3, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);

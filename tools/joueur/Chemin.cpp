@@ -13,6 +13,7 @@
 #include "Pilote.h"
 #include "Pnj.h"
 #include "Sorties.h"
+#include "level/Interrupteurs.h"
 #include "level/Regions.h"
 #include "level/SallesBoss.h"
 
@@ -242,6 +243,21 @@ bool glisse(const Vue& v, const Region& r, int hx, int hy, int x, int y, int sen
     return q != Pos{hx, hy};
 }
 
+// A hole he falls through to the floor below: where the fall sets him down
+// (false for a hole that only hurts, or leads out of the zone).
+bool chuteDessous(const Vue& v, const Region& r, int x, int y, Pos& q) {
+    const int bx = x, by = y + 8;
+    if (bx < r.g || by < r.h || bx + 16 > r.d || by + 16 > r.b) return false;
+    for (int qx = bx / 8; qx <= (bx + 15) / 8; qx++)
+        for (int qy = by / 8; qy <= (by + 15) / 8; qy++)
+            if (v.mur(8 * qx, 8 * qy) != murVide) return false;
+    int z = 0;
+    if (!Joueur::chuteVers(v.zone, x, y, r.g, r.h, z, q.x, q.y) || z != v.zone) return false;
+    return q.x >= 0 && q.y >= 0 && q.x < v.largeur && q.y < v.hauteur;
+}
+// A fall cannot be walked back: taken only when it saves a long way round.
+const int prixChute = 300;
+
 struct Noeud {
     int cout;
     int indice;
@@ -383,6 +399,9 @@ bool Chemin::planifie(Pilote& p, const But& b) {
             const bool ok = dx[k] ? x > r.g && x + 16 < r.d : y > r.h && y + 16 < r.b;
             if (!ok || !dedans(x, y)) continue;
             int w = prix(v, r, x, y, b.eau, b.portes);
+            Pos bas{};
+            const bool tombe = !w && !b.salle && chuteDessous(v, r, x, y, bas);
+            if (tombe) w = prixChute;
             bool glisse = false;
             if (!w && coince) {
                 Pos g{};
@@ -393,13 +412,18 @@ bool Chemin::planifie(Pilote& p, const But& b) {
                 glisse = true;
             }
             if (!w) continue;
+            // A ready star switch turns the floors over under him: stepped on
+            // only when it is where he goes.
+            if (v.monde->motifValue(x + 8, y + 16) == niveau::etoilePrete &&
+                ((x + 8) / 16 != (b.vise.x + 8) / 16 || (y + 16) / 16 != (b.vise.y + 16) / 16))
+                continue;
             for (const Rect& e : b.evite)
                 if (e.touche(x, y + 8, 16, 16)) w += 40;
             for (const Lame& l : colonnes)
                 if (x < l.x + l.w && l.x < x + 16 && y + 24 > r.h && y < r.b) w += 12;
             Region rn = r;
             int ax = 0, ay = 0;
-            const int s = sortieDe(v, r, x, y, ax, ay);
+            const int s = tombe ? 0 : sortieDe(v, r, x, y, ax, ay);
             if (s < 0 || (s > 0 && b.salle)) continue;
             if (b.salle && !v.dehors) {
                 Pos q{};
@@ -426,7 +450,10 @@ bool Chemin::planifie(Pilote& p, const But& b) {
                 sortie = s;
                 break;
             }
-            if (s == v.zone) {
+            if (tombe) {
+                apres = bas;   // down the hole to the floor below
+                saute = true;
+            } else if (s == v.zone) {
                 apres = {ax, ay};   // stairs to another floor of the zone
                 saute = true;
             } else {

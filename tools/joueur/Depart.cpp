@@ -27,6 +27,7 @@ const std::vector<Depart>& departs() {
         {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
         {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
         {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
+        {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
         {53, 55, 152, 200, sud},      // Pellim's mayor's house, the Voidlament taught
         {55, 23, 152, 1160, nord},    // Teyl Temple, from its land

@@ -314,8 +314,14 @@ int horsDuTir(Pilote& p, int voulu, const std::vector<Menace>& v) {
     const bool vertical = menace && std::fabs(menace->dy) >= std::fabs(menace->dx);
     Joueur* h = p.heros();
     SDL_Rect* z = h->getZoneBase()->getZone();
+    // Nor is one over the edge of the room: the scroll would set him down
+    // in the next room and bring him back into the same line.
+    Monde* mo = p.monde();
     auto bouge = [&](int d) {
         const int nx = h->getX() + (d == est ? 2 : d == ouest ? -2 : 0), ny = h->getY() + (d == sud ? 2 : d == nord ? -2 : 0);
+        if (nx <= mo->regionValue(0) + 5 || nx >= mo->regionValue(2) - 23 || ny <= mo->regionValue(1) + 5 ||
+            ny >= mo->regionValue(3) - 27)
+            return false;
         return p.jeu()->isNotFull(nx + z->x, ny + z->y, z->w, z->h);
     };
     std::vector<int> ordre = vertical ? std::vector<int>{(int)ouest, (int)est} : std::vector<int>{(int)nord, (int)sud};
@@ -353,6 +359,19 @@ std::vector<Menace> menaces(Pilote& p, std::map<const void*, std::pair<int, int>
     return v;
 }
 
+// An enemy of the region that the sword only knocks back, in the reach of a swing as he faces.
+bool repousseEnPortee(Pilote& p) {
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    const Rect r = portee(h->getX(), h->getY(), h->getDirection(), h->getEpee() >= 2 || h->getVrak());
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant())
+        if (e->getVie() > 0 && e->getEffet(attaqueEpee) == reactionRecul && e->getX() < m->regionValue(2) &&
+            e->getX() + e->getW() > m->regionValue(0) && e->getY() < m->regionValue(3) &&
+            e->getY() + e->getH() > m->regionValue(1) && atteint(r, e))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool Manette::va(const But& b, int max) {
@@ -369,6 +388,10 @@ bool Manette::va(const But& b, int max) {
     bool plan = false;
     int immobile = 0, plans = 0, depuisPlan = 0, attenteLame = 0;
     bool esquive = false;   // the last frame stepped out of a shot's line: a new plan then is not a detour
+    // A chaser stepped out of again and again while the way gets no shorter:
+    // he walks on through it a while, striking back what the sword pushes.
+    size_t resteMin = (size_t)-1;
+    int vaines = 0, sansEsquive = 0;
     std::map<const void*, std::pair<int, int>> positions;   // the enemies near, the frame before
     Pos avant{-1, -1};
     Touches tenu;
@@ -452,9 +475,16 @@ bool Manette::va(const But& b, int max) {
             immobile = 0;
             avant = {-1, -1};
         }
+        {
+            const size_t reste = c.pas.size() - k;
+            if (sansEsquive > 0) sansEsquive--;
+            if (resteMin == (size_t)-1 || reste + 16 <= resteMin) resteMin = reste, vaines = 0;
+            else if (sansEsquive == 0 && ++vaines > 300) vaines = 0, sansEsquive = 100;
+        }
         // An enemy in the sword's reach on the way: struck first.
         if (h->getEpee() && !b.sansCoup) {
-            const Touches coup = frappeSiAPortee();
+            Touches coup = frappeSiAPortee();
+            if (coup.empty() && sansEsquive > 0 && repousseEnPortee(p) && !p.tenues().count(SDLK_LALT)) coup = {SDLK_LALT};
             if (!coup.empty() || (p.tenues().count(SDLK_LALT) && enPortee())) {
                 tenu = coup;
                 plan = false;
@@ -467,7 +497,8 @@ bool Manette::va(const But& b, int max) {
             // Not in the last steps, where he takes his stand for a deed.
             const bool arrive = k + 24 >= c.pas.size();
             const std::vector<Menace> v = menaces(p, positions);
-            const int d = !b.esquive || c.tenir[k + 1] >= 0 || voulu == -2 || arrive ? voulu : horsDuTir(p, voulu, v);
+            const bool garde = b.esquive && sansEsquive == 0;
+            const int d = !garde || c.tenir[k + 1] >= 0 || voulu == -2 || arrive ? voulu : horsDuTir(p, voulu, v);
             esquive = d != voulu;
             if (esquive) {
                 tenu = d < 0 ? Touches{} : Touches{fleche((Direction)d)};

@@ -10,6 +10,7 @@
 #include "Monde.h"
 #include "level/Coffres.h"
 #include "level/Fissures.h"
+#include "level/Interrupteurs.h"
 
 namespace joueur {
 
@@ -76,6 +77,16 @@ const std::vector<Station>& stations() {
                            1056, "back to the pit") &&
                     g.accroche(13, 62, nord);
          }},
+        // Teyl Temple: its north star switch, reached down a hole, lays the
+        // floor whose hole drops him under its master's door.
+        {niveau::zoneEtoiles, niveau::etoileNord.x - 8, niveau::etoileNord.y - 12, "Teyl Temple's north star switch",
+         [](Gestes& g) {
+             const niveau::Point e = niveau::etoileNord;
+             return g.manette().pilote().monde()->motifValue(e.x, e.y) == niveau::etoileTournee ||
+                    g.etoile(e.x / 16, e.y / 16);
+         }},
+        // The Haunted Mansion: its cracked floor, blown open to fall through to the floor below.
+        {18, 1168, 344, "the Haunted Mansion's cracked floor", [](Gestes& g) { return fissure(g, 18, 69, 21); }},
         // Wenmar Temple: the hole puzzle, whose third stage opens the room before its big key.
         {25, 784, 664, "Wenmar Temple's hole puzzle", [](Gestes& g) { return g.trous(); }},
         // The Secret Temple: the crack up into its north rooms, on the way
