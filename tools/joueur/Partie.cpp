@@ -190,7 +190,7 @@ bool rejoins(Manette& m, int zone) {
 }
 
 // Opens the chest of cell (c, r) in `zone`, opening the way there first.
-bool ouvreCoffre(Manette& m, int zone, int c, int r) {
+bool ouvreCoffre(Manette& m, int zone, int c, int r, bool stations) {
     if (!rejoins(m, zone)) return false;
     But b;
     b.nom = "the chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
@@ -198,6 +198,7 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
     Monde* monde = m.pilote().monde();
     auto ouvert = [monde, c, r] { return monde->motifValue(16 * c, 16 * r) != 303; };
+    if (stations) parcourt(m, b);
     if (!m.ouvreVers(b)) return ouvert();
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }
@@ -254,9 +255,14 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const int ax = a->x, ay = a->y;
         ba.ici = [ax, ay](int hx, int hy) { return std::abs(hx - ax) <= 4 && std::abs(hy - ay) <= 4; };
         parcourt(m, ba);
+        // The way there may lie through a floor switch's doorway (the Destiny
+        // Tower's big key does).
+        const bool avant = m.parInterrupteurs;
+        m.parInterrupteurs = true;
+        const bool la = m.ouvreVers(ba);
+        m.parInterrupteurs = avant;
         // The villain's relic ends the game: play does not go on after it.
-        return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
-               m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) &&
+        return la && m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) &&
                (m.pilote().mode() == modeFin || m.attendJeu());
     }
     // The hearts close by first: the way to the master may be long.
