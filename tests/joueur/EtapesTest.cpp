@@ -1,7 +1,8 @@
 // Legs of the road played through the keys by the player of tools/joueur,
 // each from the save slot of its first step (the hero of a new game given
 // what the rows before it give, standing at the way into the step's zone):
-// every step of the leg must be done with the hero never falling, each must
+// every step of the leg must be done with the hero never falling (or no
+// more often than the row allows, each fall continued), each must
 // leave what its row gives (progress, items, flags), and the leg's key
 // script, replayed by the replay tool from the same slot, must end the same
 // way.
@@ -15,6 +16,7 @@
 
 #include "Chemin.h"
 #include "Depart.h"
+#include "Fin.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
@@ -29,10 +31,12 @@ using test::champ;
 
 struct Troncon {
     int premiere, derniere;   // steps, 1-based as the player prints them
-    int zone;                 // where the last one leaves him
+    int zone;                 // where the last one leaves him (after the results, the new game's start)
     int x = -1, y = -1;       // and near where in it, when given
     std::vector<int> textes = {};   // texts the leg must show (a deed that gives nothing to hold)
     int slot = 0;             // which of the slots of the first step, when several
+    int chutes = 0;           // falls allowed on the way (each continued from the game-over choice)
+    bool fin = false;         // the last step ends the game: its ending is read through to the results
 };
 
 void PrintTo(const Troncon& l, std::ostream* os) { *os << "steps " << l.premiere << " to " << l.derniere; }
@@ -53,14 +57,19 @@ Fin finDe(joueur::Pilote& p) {
     return {p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getAvancement(), p.frame(), p.texteScript()};
 }
 
-void rejoueA(const std::string& jeu, const Fin& f) {
-    const std::string s = test::rejoueLeSlot(jeu, f.script, f.frames);
-    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
+// The replay's end against the played one.
+void memeFin(const std::string& s, const Fin& f) {
     EXPECT_EQ(champ(s, "zone"), f.zone);
     EXPECT_EQ(champ(s, "x"), f.x);
     EXPECT_EQ(champ(s, "y"), f.y);
     EXPECT_EQ(champ(s, "vie"), f.vie);
     EXPECT_EQ(champ(s, "avancement"), f.avancement);
+}
+
+void rejoueA(const std::string& jeu, const Fin& f) {
+    const std::string s = test::rejoueLeSlot(jeu, f.script, f.frames);
+    ASSERT_FALSE(s.empty()) << "the replay of the keys from the slot";
+    memeFin(s, f);
 }
 
 class Leg : public testing::TestWithParam<Troncon> {};
@@ -77,6 +86,7 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
     ASSERT_FALSE(jeu.empty());
 
     Fin fin;
+    int vueDeLaFin = -1;   // the frame the ending stood on the screen
     {
         joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
@@ -93,7 +103,12 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
             std::printf("step %d \"%s\": zone %d, frame %d, life %d/%d\n", n, e.nom.c_str(), p.jeu()->getZone(),
                         p.frame(), h->getVie(), h->getVieMax());
         }
-        EXPECT_EQ(h->getMort(), 0) << "played without falling";
+        EXPECT_LE(h->getMort(), l.chutes) << "falls on the way";
+        if (l.fin) {
+            ASSERT_TRUE(joueur::litLaFin(m, &vueDeLaFin)) << m.pourquoi;
+            ASSERT_GE(vueDeLaFin, 0);
+            std::printf("the ending read from frame %d, the results shown at frame %d\n", vueDeLaFin, p.frame());
+        }
         EXPECT_EQ(p.jeu()->getZone(), l.zone);
         if (l.x >= 0) {
             EXPECT_NEAR(h->getX(), l.x, 16);
@@ -102,7 +117,15 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         for (int t : l.textes) EXPECT_TRUE(m.aVu(t)) << "text " << t << " shown";
         fin = finDe(p);
     }
-    rejoueA(jeu, fin);
+    if (!l.fin) {
+        rejoueA(jeu, fin);
+        return;
+    }
+    // The game's end, from the leg's keys replayed: the ending, then the results.
+    const std::vector<std::string> dumps = test::rejoueLeSlot(jeu, fin.script, {vueDeLaFin}, fin.frames);
+    ASSERT_EQ(dumps.size(), 2u) << "the replay of the keys from the slot";
+    memeFin(dumps[1], fin);
+    EXPECT_TRUE(test::montreLaFin(dumps[0], dumps[1]));
 }
 
 const Troncon legs[] = {
@@ -140,6 +163,10 @@ const Troncon legs[] = {
     {71, 73, 44},   // out of Yorrun Temple to the voice, the siege of the plain broken, the princess's truth
     {74, 76, 14, 216, 816, {243, 244}},   // past the last cave's gatekeepers, each in the form he lets through, up to the mountain
     {77, 77, 28},   // up from the Destiny Tower's hall into its guardian's room, and the guardian's balls sent back into it
+    // The guardian, then the tower's boss key found behind its switch's door (the armed type-48 enemies
+    // fell him three times on the long way there and back: he goes on from the game-over choice at
+    // the tower's door each time), the boss door, the villain's two phases, the ending read through.
+    {77, 78, 29, -1, -1, {}, 0, 3, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);

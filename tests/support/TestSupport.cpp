@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "Plateforme.h"
 
 #include <SDL_image.h>
@@ -140,12 +141,56 @@ int lance(const std::string& commande) {
 }
 
 std::string rejoueLeSlot(const std::string& jeu, const std::string& script, int frames) {
+    const std::vector<std::string> v = rejoueLeSlot(jeu, script, {}, frames);
+    return v.empty() ? "" : v.back();
+}
+
+std::vector<std::string> rejoueLeSlot(const std::string& jeu, const std::string& script, const std::vector<int>& a,
+                                      int frames) {
     const std::string replay = dossierBinaires() + "/tools/replay/replay", tmp = dossierTemporaire();
     ecritFichier(tmp + "/touches.txt", script);
+    std::string options;
+    for (size_t i = 0; i < a.size(); i++)
+        options += " --dump-at " + std::to_string(a[i]) + ":'" + tmp + "/" + std::to_string(i) + ".json'";
     if (lance(replay + " --dir '" + jeu + "' --start-game 1 --seed 1 --frames " + std::to_string(frames) +
-              " --script '" + tmp + "/touches.txt' --dump '" + tmp + "/fin.json' > /dev/null 2>&1") != 0)
-        return "";
-    return litFichier(tmp + "/fin.json");
+              " --script '" + tmp + "/touches.txt'" + options + " --dump '" + tmp + "/fin.json' > /dev/null 2>&1") != 0)
+        return {};
+    std::vector<std::string> v;
+    for (size_t i = 0; i < a.size(); i++) v.push_back(litFichier(tmp + "/" + std::to_string(i) + ".json"));
+    v.push_back(litFichier(tmp + "/fin.json"));
+    return v;
+}
+
+testing::AssertionResult montreLaFin(const std::string& fin, const std::string& resultats, int meilleurAvant) {
+    // The game's start, where the finished game is saved.
+    const int zoneDepart = 29;
+    const int tempsVitesse = 4 * 3600;
+    auto non = [](const std::string& quoi, const std::string& dump) {
+        return testing::AssertionFailure() << quoi << "\n" << dump;
+    };
+    if (champ(fin, "mode") != modeFin) return non("the ending is not shown", fin);
+    const int texte = champ(fin, "text");
+    if (texte != 223 && texte != 224) return non("the ending's text is not read on it", fin);
+    // The music is followed only with sound on (a zone's music playing).
+    const bool son = champ(fin, "music") > 0;
+    if (son && champ(fin, "special") != specialFin) return non("the ending's music does not play", fin);
+    if (champ(resultats, "mode") != modeScore) return non("the results are not shown", resultats);
+    if (son && champ(resultats, "special") != 0) return non("the ending's music goes on over the results", resultats);
+    // The hero's clock runs on while the ending is read and the results are
+    // looked at: the time they keep lies between the two dumps' play times.
+    const int t0 = champ(fin, "tempsDeJeu"), t = champ(resultats, "tempsDeJeu");
+    if (t0 < 0 || t < t0) return non("no play time in the dumps", resultats);
+    const int meilleur = champ(resultats, "meilleurTemps");
+    if (meilleurAvant > 0 && meilleurAvant <= t0 ? meilleur != meilleurAvant : meilleur < t0 || meilleur > t)
+        return non("the best time is not the game's (" + std::to_string(t0) + " to " + std::to_string(t) + " s)",
+                   resultats);
+    const std::string::size_type r = resultats.find("\"rangs\": [");
+    if (r == std::string::npos) return non("no rank flags in the dump", resultats);
+    const int vite = std::atoi(resultats.c_str() + resultats.find_last_of(',', resultats.find(']', r)) + 1);
+    if (t <= tempsVitesse && vite != 1) return non("the speed rank is not earned", resultats);
+    if (champ(resultats, "zone") != zoneDepart || champ(resultats, "vie") != champ(resultats, "vieMax"))
+        return non("the game is not left at a new game's start, healed", resultats);
+    return testing::AssertionSuccess();
 }
 
 DansDossier::DansDossier(const std::string& dossier) {

@@ -5,8 +5,11 @@
 #define TESTSUPPORT_H
 
 #include <SDL.h>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class Joueur;
 
@@ -35,6 +38,16 @@ bool existe(const std::string& chemin);
 // Plays a key script with the replay tool from slot 1 of game folder `jeu`
 // (seed 1) for `frames` frames; the dump at its end, "" when the replay fails.
 std::string rejoueLeSlot(const std::string& jeu, const std::string& script, int frames);
+// The same, with the dumps at each of the frames `a` too (in that order), the
+// end's last; empty when the replay fails.
+std::vector<std::string> rejoueLeSlot(const std::string& jeu, const std::string& script, const std::vector<int>& a,
+                                      int frames);
+// A finished game as the player sees its end, from two replay dumps: `fin`
+// taken while the ending's text is read (its music, when sound is on), and
+// `resultats` on the results screen after it, which keeps the play time as
+// the best one (`meilleurAvant` the best before, 0 for none), earns the speed
+// rank in four hours or less, and leaves the game saved at a new game's start.
+testing::AssertionResult montreLaFin(const std::string& fin, const std::string& resultats, int meilleurAvant = 0);
 // In a replay dump: the first field of that name holding a number; -1 when none.
 int champ(const std::string& json, const std::string& nom);
 // In a replay dump: how many entries one entity list holds; -1 without the list.

@@ -221,9 +221,11 @@ But Manette::butDe(int genre, int a, int b) {
 // The ways of a deed ended with the hero fallen: he presses on all the
 // same, and fallen he goes on from the game-over choice at the zone's door
 // with his hearts back and what he won kept. True when that is where he
-// stands now.
+// stands now. Only the last way's reason is known: one out of time may have
+// come after ways that fell, so that too is tried.
 bool presseLePas(Manette& m, const std::function<bool()>& f) {
-    if (m.pourquoi.find("fell") == std::string::npos) return false;
+    if (m.pourquoi.find("fell") == std::string::npos && m.pourquoi.find("out of time") == std::string::npos)
+        return false;
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone(), morts = h->getMort();

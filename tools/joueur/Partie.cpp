@@ -10,6 +10,7 @@
 #include "Jeu.h"
 #include "Ennemi.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "Objet.h"
 #include "Pnj.h"
 #include "Arene.h"
@@ -262,8 +263,15 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         const int ax = a->x, ay = a->y;
         ba.ici = [ax, ay](int hx, int hy) { return std::abs(hx - ax) <= 4 && std::abs(hy - ay) <= 4; };
         parcourt(m, ba);
-        return m.ouvreVers(ba) && m.auMieux([&m, &ba] { return m.va(ba); }) &&
-               m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) && m.attendJeu();
+        // The way there may lie through a floor switch's doorway (the Destiny
+        // Tower's big key does).
+        const bool avant = m.parInterrupteurs;
+        m.parInterrupteurs = true;
+        const bool la = m.ouvreVers(ba);
+        m.parInterrupteurs = avant;
+        // The villain's relic ends the game: play does not go on after it.
+        return la && m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) &&
+               (m.pilote().mode() == modeFin || m.attendJeu());
     }
     // The hearts close by first: the way to the master may be long.
     soigneHors(m, &salle, 300);

@@ -29,10 +29,12 @@
 
 #include "Chemin.h"
 #include "Depart.h"
+#include "Fin.h"
 #include "Script.h"
 
 #include "Jeu.h"
 #include "Joueur.h"
+#include "Keyboard.h"
 #include "Monde.h"
 #include "Partie.h"
 #include "Tournee.h"
@@ -264,6 +266,11 @@ int main(int argc, char** argv) {
                     break;
                 }
         }
+    }
+    // The game won: its ending read through to the results screen, where the script ends.
+    if (p.mode() == modeFin) {
+        if (joueur::litLaFin(m)) std::printf("the ending read, the results shown at frame %d\n", p.frame());
+        else std::printf("the ending: %s\n", m.pourquoi.c_str());
     }
     for (size_t n : enAttente) {
         std::printf("STUCK at step %zu \"%s\": %s\n", n + 1, road[n].nom.c_str(), raisons[n].c_str());

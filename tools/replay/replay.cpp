@@ -242,7 +242,8 @@ std::string etat(Programme& p, int frame, const Veille& v) {
              ", \"typeAnim\": " + std::to_string(h->getTypeAnim()) +
              ", \"avancement\": " + std::to_string(h->getAvancement()) +
              ", \"fleche\": " + std::to_string(h->getFleche()) + ", \"bombe\": " + std::to_string(h->getBombe()) +
-             ", \"cles\": " + std::to_string(h->getCle()) + "},\n";
+             ", \"cles\": " + std::to_string(h->getCle()) + ", \"morts\": " + std::to_string(h->getMort()) +
+             ", \"tempsDeJeu\": " + std::to_string(3600 * h->getTemps(2) + 60 * h->getTemps(1) + h->getTemps(0)) + "},\n";
         s += inventaire(h);
     } else {
         s += "  \"hero\": null,\n  \"inventory\": null,\n";
@@ -268,6 +269,10 @@ std::string etat(Programme& p, int frame, const Veille& v) {
     s += entites(j);
     s += "  \"longestState\": {\"typeAnim\": " + std::to_string(v.pireEtat) + ", \"frames\": " +
          std::to_string(v.pire) + "},\n";
+    // The records the results screen keeps: the best time in seconds and the six rank flags.
+    s += "  \"records\": {\"meilleurTemps\": " + std::to_string(p.keyboard->getTemps()) + ", \"rangs\": [";
+    for (int i = 0; i < 6; i++) s += (i ? ", " : "") + std::to_string(p.keyboard->getRang(i));
+    s += "]},\n";
     s += "  \"music\": " + std::to_string(p.audio->getMusique()) + ",\n";
     s += "  \"special\": " + std::to_string(p.audio->getSpecial()) + "\n}\n";
     return s;
