@@ -63,7 +63,7 @@ TEST(SweepList, HasOneLineForEachChestContainerAndPieceOfTheWorld) {
 TEST(SweepList, SaysHowEachWasHadOrWhyNot) {
     const std::vector<carto::Etape>& road = carto::route();
     const std::regex parLaRoute(R"(taken by the road, step (\d+) \((.*)\))");
-    const std::regex duSlot(R"(reached from step (\d+)'s slot in (\d+) frames)");
+    const std::regex duSlot(R"(reached from step (\d+)'s slot in (\d+) frames(, after \d+ game overs?)?)");
     const std::regex dansLaPartie(R"(reached by the kept whole game; .+)");
     const std::regex pasAtteint(R"(not reached from step (\d+)'s slot: (.*\w.*))");
     std::map<std::string, std::vector<std::string>> liste = laListe();
@@ -144,6 +144,9 @@ const Aller allers[] = {
     {"PieceOfHeartThatNeedsTheShield", "piece of heart 23 in zone 9 at (704, 1280)", "a piece of heart that needs the shield", 1},
     {"ChestGamePrize", "piece of heart 28, the chest game's prize in zone 47",
      "the stake earned from the enemies next door, paid to the keeper, and the winning chest found"},
+    {"ChestBehindATorchDoor", "chest zone 24 cell (28, 6)", "a chest whose only door opens once two torches are lit with the fire rod"},
+    // The slot after the master holds the big key his door needed.
+    {"ChestBehindTheBossDoor", "chest zone 27 cell (8, 66)", "a chest beside the master's room, through the boss door and its switch"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Go, testing::ValuesIn(allers),

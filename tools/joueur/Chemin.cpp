@@ -325,6 +325,14 @@ But dansLaSalle(int zone, int px, int py, int marge, std::string nom) {
     return b;
 }
 
+But aCoteDe(int c, int r, std::string nom) {
+    But b;
+    b.nom = std::move(nom);
+    b.vise = {16 * c, 16 * r};
+    b.ici = [c, r](int x, int y) { return std::abs((x + 8) / 16 - c) + std::abs((y + 16) / 16 - r) == 1; };
+    return b;
+}
+
 int issue(Pilote& p, int x, int y, int& ax, int& ay) {
     Vue v = regarde(p, false);
     const std::vector<Rect> aucun;
@@ -346,6 +354,7 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     Joueur* h = p.heros();
     Monde* m = p.monde();
     const Pos depart{h->getX(), h->getY()};
+    const bool eau = b.eau || (p.nage && h->hasObjet(invPalmes));
     const int nx = v.largeur / 2 + 2, ny = v.hauteur / 2 + 2;
     auto indice = [&](int x, int y) { return (x >> 1) * ny + (y >> 1); };
     auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && (x >> 1) < nx && (y >> 1) < ny; };
@@ -392,13 +401,13 @@ bool Chemin::planifie(Pilote& p, const But& b) {
         const Region r = regions[a.indice];
         // Set down where his body meets a wall (a scroll's landing): he gets
         // out only by the game's corner slides.
-        const bool coince = !prix(v, r, q.x, q.y, b.eau, b.portes);
+        const bool coince = !prix(v, r, q.x, q.y, eau, b.portes);
         for (int k = 0; k < 4; k++) {
             int x = q.x + dx[k], y = q.y + dy[k];
             // The step keeps inside the region, as the game tests it.
             const bool ok = dx[k] ? x > r.g && x + 16 < r.d : y > r.h && y + 16 < r.b;
             if (!ok || !dedans(x, y)) continue;
-            int w = prix(v, r, x, y, b.eau, b.portes);
+            int w = prix(v, r, x, y, eau, b.portes);
             Pos bas{};
             const bool tombe = !w && !b.salle && chuteDessous(v, r, x, y, bas);
             if (tombe) w = prixChute;

@@ -73,6 +73,10 @@ bool lameMenace(Pilote& p, int x, int y, const std::vector<Rect>& fixes = {});
 // kept `marge` pixels off its walls (the room reached, not its doorway).
 But dansLaSalle(int zone, int px, int py, int marge, std::string nom);
 
+// Beside the cell (c, r) of a wall he acts on (a torch, a teleporter, what
+// he lifts): his feet one cell off it, a step of one side.
+But aCoteDe(int c, int r, std::string nom);
+
 // The records the story gates read, as the hero holds them now.
 sorties::Fiche ficheDe(Joueur* h);
 

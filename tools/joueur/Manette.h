@@ -80,6 +80,9 @@ class Manette {
     std::string empreinte();
     bool journal = false;
     bool trace = std::getenv("JOUEUR_TRACE") != nullptr;   // every step of every walk
+    // The way to a dungeon place is also led through the doorways the floor
+    // switches open, the switch pressed first (the sweep's goes).
+    bool parInterrupteurs = false;
 
     // The texts shown, in order (each id once in a row).
     const std::vector<int>& textesVus() const { return vus; }

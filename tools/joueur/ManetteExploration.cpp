@@ -19,6 +19,7 @@
 #include "level/Interrupteurs.h"
 #include "level/Fissures.h"
 #include "level/Portes.h"
+#include "level/Torches.h"
 #include "Projectile.h"
 #include "Attaques.h"
 #include "level/Regions.h"
@@ -149,6 +150,7 @@ bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
             break;
         }
         case 3: fait = va(vers); break;
+        case 7: fait = Gestes(*this).ecarte(a, b); break;
         case 4: {
             fait = va(vers);
             if (!fait) break;
@@ -414,7 +416,7 @@ bool Manette::explore(const But& cible, int tours) {
         struct Geste {
             std::string cle;
             std::function<bool(int, int)> ici;
-            int genre;   // 0 pick up, 1 chest, 2 door, 3 switch, 4 room, 5 a heart
+            int genre;   // 0 pick up, 1 chest, 2 door, 3 switch, 4 room, 5 a heart, 7 a switch's cover lifted
             int a, b;
         };
         std::vector<Geste> gestes;
@@ -441,6 +443,11 @@ bool Manette::explore(const But& cible, int tours) {
                         gestes.push_back({cle, [c, r](int x, int y) {
                                               return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13;
                                           }, 1, c, r});
+                }
+                // A switch under what he can lift: lifted off, the switch is one more to press.
+                if (donjon && k == niveau::contenuLeve && j->isRamassable(16 * c, 16 * r, h->hasObjet(invGants))) {
+                    const std::string cle = "lift " + std::to_string(c) + " " + std::to_string(r);
+                    if (!futile(cle)) gestes.push_back({cle, aCoteDe(c, r, cle).ici, 7, c, r});
                 }
                 if (donjon && (t == niveau::interrupteurLeve)) {
                     const std::string cle = "inter " + std::to_string(c) + " " + std::to_string(r);
@@ -583,6 +590,8 @@ struct PorteConnue {
     Rect murs;
     enum Genre { petite, boss, salle, autre, fissure, pierre, piquet } genre;
     int a = 0, b = 0;             // the room to clear (salle); the cell the hero reads (petite, boss)
+    int torches = -1;             // the torch set that opens it (autre)
+    int ic = -1, ir = -1;         // the floor switch that opens it (autre)
 };
 
 Rect mursDe(int zone, const niveau::Passage& p) {
@@ -591,7 +600,10 @@ Rect mursDe(int zone, const niveau::Passage& p) {
     return {16 * p.c - 8 * bord, 16 * p.r + 16, 32 + 8 * bord, 16};
 }
 
-std::vector<PorteConnue> portesDe(int zone) {
+// A torch door is one only for a hero who carries fire; without it, it is a wall.
+bool porteFeu(Joueur* h) { return h->hasObjet(invBaguetteFeu) || h->hasObjet(invLanterne); }
+
+std::vector<PorteConnue> portesDe(int zone, bool feu, bool interrupteurs) {
     std::vector<PorteConnue> v;
     for (const niveau::PorteVerrouillee& p : niveau::portesVerrouillees()) {
         if (p.zone != zone) continue;
@@ -613,13 +625,25 @@ std::vector<PorteConnue> portesDe(int zone) {
         if (!t.empty()) k.a = t[0].ou.c, k.b = t[0].ou.r;
         v.push_back(k);
     }
+    if (interrupteurs)
+        for (const niveau::Interrupteur& i : niveau::interrupteurs())
+            for (const niveau::Passage& q : i.passages) {
+                if (i.zone != zone || q.type < 0) continue;
+                PorteConnue k;
+                k.murs = mursDe(zone, q);
+                k.genre = PorteConnue::autre;
+                k.ic = i.cellule.c;
+                k.ir = i.cellule.r;
+                v.push_back(k);
+            }
     for (const niveau::RegleDePorte& r : niveau::reglesDePortes()) {
-        if (r.zone != zone || r.passage.type < 0) continue;
+        if (r.zone != zone || r.passage.type < 0 || (r.genre == niveau::Ouverture::torches && !feu)) continue;
         PorteConnue k;
         k.murs = mursDe(zone, r.passage);
         k.genre = r.genre == niveau::Ouverture::nettoyee ? PorteConnue::salle : PorteConnue::autre;
         k.a = r.gauche;
         k.b = r.haut;
+        if (r.genre == niveau::Ouverture::torches && r.n < (int)niveau::jeuxDeTorches().size()) k.torches = r.n;
         v.push_back(k);
     }
     return v;
@@ -644,7 +668,7 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
     const int d = zone - 15;
     if (profondeur == 0) essais.clear();
     if (d < 0 || d >= 14) return explore(cible, tours);
-    std::vector<PorteConnue> portes = portesDe(zone);
+    std::vector<PorteConnue> portes = portesDe(zone, porteFeu(h), parInterrupteurs);
     // A beaten master's room opens its way on as the hero walks in (again
     // after a fall has set the zone up anew): a room to walk into, with
     // nothing left in it to fight.
@@ -689,6 +713,17 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
             if (gestesFaits == avant) return true;
             continue;
         }
+        // A torch still out that he can walk up to, as the lit ones stay lit.
+        auto torcheAPortee = [this, m](const niveau::Point& t) {
+            if (m->motifValue(t.x, t.y) != niveau::torcheEteinte) return false;
+            Chemin ct;
+            return ct.planifie(p, aCoteDe(t.x / 16, t.y / 16, "a torch"));
+        };
+        auto torchesAPortee = [&torcheAPortee](const PorteConnue& k) {
+            for (const niveau::Point& t : niveau::jeuxDeTorches()[k.torches].points)
+                if (torcheAPortee(t)) return true;
+            return false;
+        };
         // The way as if the closed doors were open: the first one on it is the one to open.
         But relache = cible;
         const PorteConnue* premiere = nullptr;
@@ -706,6 +741,21 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                         break;
                     }
                 if (premiere) break;
+            }
+            if (premiere && premiere->torches >= 0) {
+                // A torch door whose torches he cannot get at from here is a wall for now.
+                if (torchesAPortee(*premiere)) break;
+                murees.insert(premiere);
+                continue;
+            }
+            if (premiere && premiere->ic >= 0) {
+                // So is a switch's doorway whose switch (or what covers it) he cannot get to.
+                Chemin ci;
+                if (ci.planifie(p, butDe(3, premiere->ic, premiere->ir)) ||
+                    ci.planifie(p, aCoteDe(premiere->ic, premiere->ir, "a switch's cover")))
+                    break;
+                murees.insert(premiere);
+                continue;
             }
             if (!premiere || premiere->genre != PorteConnue::salle) break;
             // Its room must be reached first, with the doors open as they are.
@@ -740,6 +790,39 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                     if (!pierre && !h->getVrak()) Gestes(*this).choisit(slotMarteau);
                     if (!pierre && h->getVrak()) quitteForme(*this);
                     auMieux([this, c, r, pierre] { return pierre ? Gestes(*this).ecarte(c, r) : Gestes(*this).enfonce(c, r); });
+                    continue;
+                }
+            }
+            if (k.torches >= 0) {
+                // A torch door: its torches still out lit one at a time, the way planned again after each.
+                bool allume = false;
+                for (const niveau::Point& t : niveau::jeuxDeTorches()[k.torches].points) {
+                    const int c = t.x / 16, r = t.y / 16;
+                    const std::string nom = "light " + std::to_string(c) + " " + std::to_string(r);
+                    if ((essais.count(nom) && essais[nom] >= 3) || !torcheAPortee(t)) continue;
+                    essais[nom]++;
+                    gestesFaits++;
+                    if (journal) std::fprintf(stderr, "    do: %s (frame %d, life %d)\n", nom.c_str(), p.frame(), h->getVie());
+                    auMieux([this, c, r] { return Gestes(*this).allume(c, r); });
+                    allume = true;
+                    break;
+                }
+                if (allume) continue;
+            }
+            if (k.ic >= 0) {
+                // A switch's doorway: the switch pressed, once what covers it is lifted.
+                const int c = k.ic, r = k.ir;
+                const bool cache = m->contenuValue(16 * c, 16 * r) == niveau::contenuLeve;
+                const std::string nom = (cache ? "lift " : "switch ") + std::to_string(c) + " " + std::to_string(r);
+                if (!essais.count(nom) || essais[nom] < 3) {
+                    essais[nom]++;
+                    if (cache) {
+                        gestesFaits++;
+                        if (journal) std::fprintf(stderr, "    do: lift %d %d (frame %d, life %d)\n", c, r, p.frame(), h->getVie());
+                        auMieux([this, c, r] { return Gestes(*this).ecarte(c, r); });
+                    } else {
+                        fais(3, c, r);
+                    }
                     continue;
                 }
             }

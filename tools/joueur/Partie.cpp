@@ -189,7 +189,7 @@ bool rejoins(Manette& m, int zone) {
 }
 
 // Opens the chest of cell (c, r) in `zone`, opening the way there first.
-bool ouvreCoffre(Manette& m, int zone, int c, int r) {
+bool ouvreCoffre(Manette& m, int zone, int c, int r, bool stations) {
     if (!rejoins(m, zone)) return false;
     But b;
     b.nom = "the chest (" + std::to_string(c) + ", " + std::to_string(r) + ")";
@@ -197,6 +197,7 @@ bool ouvreCoffre(Manette& m, int zone, int c, int r) {
     b.ici = [c, r](int x, int y) { return x >= 16 * c - 4 && x <= 16 * c + 4 && y >= 16 * r + 8 && y < 16 * r + 13; };
     Monde* monde = m.pilote().monde();
     auto ouvert = [monde, c, r] { return monde->motifValue(16 * c, 16 * r) != 303; };
+    if (stations) parcourt(m, b);
     if (!m.ouvreVers(b)) return ouvert();
     return ouvert() || m.auMieux([&m, c, r] { return m.coffre(c, r); });
 }

@@ -23,8 +23,10 @@ const std::vector<Pas>& road();
 
 // Walks from zone to zone, by the ways out the rules know, until he stands in `zone`.
 bool rejoins(Manette& m, int zone);
-// Opens the chest of cell (c, r) in `zone`, the way there opened first.
-bool ouvreCoffre(Manette& m, int zone, int c, int r);
+// Opens the chest of cell (c, r) in `zone`, the way there opened first; with
+// `stations`, the zone's own deeds done first when the way needs them (the
+// hole puzzle before a big key's room).
+bool ouvreCoffre(Manette& m, int zone, int c, int r, bool stations = false);
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
 bool prends(Manette& m, int zone, int type, int x, int y);
 

@@ -57,6 +57,9 @@ class Pilote {
     // Called after every frame, played or played back from a copy: what a
     // watcher of the screen notes (the texts shown) it notes here.
     std::function<void()> observateur;
+    // Every way he plans may swim deep water while he holds the flippers (the
+    // sweep's goes; the road swims only where its steps say).
+    bool nage = false;
 
     // The key script so far: from each frame on, exactly those keys.
     const std::map<int, Touches>& script() const { return lignes; }

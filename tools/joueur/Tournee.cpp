@@ -13,6 +13,7 @@
 #include <map>
 
 #include "Coffres.h"
+#include "level/Coffres.h"
 #include "Depart.h"
 #include "Gestes.h"
 #include "Jeu.h"
@@ -25,6 +26,7 @@
 #include "Route.h"
 #include "Sorties.h"
 #include "level/Population.h"
+#include "level/SallesBoss.h"
 
 namespace joueur {
 
@@ -32,16 +34,33 @@ namespace {
 
 const int prixDuJeu = 28, miseDuJeu = 10;
 // How long one go for one thing may last, in frames.
-const int dureeMax = 30000;
+const int dureeMax = 60000;
 
 bool donjon(int zone) { return zone >= 15 && zone <= 28; }
 
 std::string paire(int a, int b) { return "(" + std::to_string(a) + ", " + std::to_string(b) + ")"; }
 
-// Where the ways into `zone` set the hero down, and the way he faces: into a
+// The big key of k's dungeon when a road step before `etape` went through
+// its door: it is never spent, so the game the slot stands for holds it. Not
+// for the chest it lies in, which would then show open.
+std::vector<carto::Borne> cleTenue(int etape, const Chose& k) {
+    const std::vector<carto::Etape>& r = carto::route();
+    const carto::Borne cle = carto::cle(k.zone - 15, cleBoss);
+    if (!donjon(k.zone)) return {};
+    if (k.sorte == Chose::coffre)
+        for (const coffres::Coffre& c : coffres::coffres(k.zone))
+            if (c.c == k.a && c.r == k.b && c.texte == coffres::texteCleBoss) return {};
+    for (int i = 0; i + 1 < etape && i < (int)r.size(); i++)
+        for (const carto::Borne& b : r[i].verrous)
+            if (b.champ == cle.champ && b.i == cle.i && b.j == cle.j) return {cle};
+    return {};
+}
+
+// Where the ways into k's zone set the hero down, and the way he faces: into a
 // dungeon or a house from its land, onto a land out of a door. A dungeon's
 // ways are tried from the lowest (its front door) up; elsewhere the first.
-std::vector<Depart> entrees(int etape, int zone) {
+std::vector<Depart> entrees(int etape, const Chose& k) {
+    const int zone = k.zone;
     std::vector<Depart> v;
     for (const sorties::Sortie& s : sorties::table()) {
         if (s.cible != zone || s.zone == zone || s.genre == sorties::Genre::bord || (s.options & sorties::relatif))
@@ -49,7 +68,7 @@ std::vector<Depart> entrees(int etape, int zone) {
         // Into a dungeon from a land or a house (one lies under a house), else between a land and the rest.
         const bool versDedans = zone > 14;
         if (versDedans ? donjon(s.zone) || (!donjon(zone) && s.zone > 14) : s.zone <= 14) continue;
-        v.push_back(Depart{etape, zone, s.a, s.b, versDedans ? nord : sud});
+        v.push_back(Depart{etape, zone, s.a, s.b, versDedans ? nord : sud, false, cleTenue(etape, k)});
     }
     if (!donjon(zone)) v.resize(std::min<size_t>(v.size(), 1));
     std::stable_sort(v.begin(), v.end(), [](const Depart& a, const Depart& b) { return a.y > b.y; });
@@ -61,7 +80,13 @@ bool tient(Jeu* j, const Chose& k) {
     return j->getZone() == k.zone && j->getMonde()->motifValue(16 * k.a, 16 * k.b) == coffreOuvert;
 }
 
-// The last road row played in that zone; -1 when none.
+// The first and the last road rows played in that zone; -1 when none.
+int premiereDansZone(int zone) {
+    const std::vector<carto::Etape>& r = carto::route();
+    for (size_t i = 0; i < r.size(); i++)
+        if (r[i].zone == zone) return (int)i;
+    return -1;
+}
 int derniereDansZone(int zone) {
     const std::vector<carto::Etape>& r = carto::route();
     int n = -1;
@@ -156,10 +181,13 @@ std::vector<int> departsPossibles(const Chose& k) {
     const std::vector<carto::Etape>& r = carto::route();
     const int fin = (int)r.size();
     // A dungeon's chests: once the road is done with it (its master beaten,
-    // his keys held); else at the road's last step.
+    // his keys held); else at the road's last step; else as the road first
+    // comes in, the way its own leg goes (the hole puzzle before the big key).
     if (donjon(k.zone)) {
-        const int apres = std::min(derniereDansZone(k.zone) + 2, fin);
-        return apres < fin ? std::vector<int>{apres, fin} : std::vector<int>{fin};
+        const int apres = std::min(derniereDansZone(k.zone) + 2, fin), entree = premiereDansZone(k.zone) + 1;
+        std::vector<int> v = apres < fin ? std::vector<int>{apres, fin} : std::vector<int>{fin};
+        if (entree >= 1 && entree < apres) v.push_back(entree);
+        return v;
     }
     // Elsewhere: every step from a new game on (an item, a tune, or the
     // story's progress may be what opens the way).
@@ -170,28 +198,47 @@ std::vector<int> departsPossibles(const Chose& k) {
 
 namespace {
 
+// The rooms beyond a teleporter the walk does not cross: the arena of zone
+// 25 is reached only by the one above its entrance.
+const niveau::Point* passeur(int zone) {
+    return zone == niveau::zoneArene ? &niveau::teleporteurVersArene : nullptr;
+}
+
+// To the teleporter, the way there opened, and onto it.
+bool passe(Manette& m, const niveau::Point& t) {
+    const int c = t.x / 16, r = t.y / 16;
+    But b = aCoteDe(c, r, "the teleporter " + paire(c, r));
+    b.vise = {t.x - 8, t.y + 24};
+    return m.ouvreVers(b) && m.auMieux([&m, c, r] { return Gestes(m).teleporte(c, r); });
+}
+
 Tour unAller(const std::string& donnees, const Chose& k, const Depart& d, unsigned graine,
-             const std::function<void(Pilote&)>& fin) {
+             const std::function<void(Pilote&)>& fin, const niveau::Point* tele) {
     Tour t;
     t.etape = d.etape;
     Pilote p(donnees, graine, [&d](Jeu* j, Joueur* h) { prepare(j, h, d); });
+    p.nage = true;
     Manette m(p);
     m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+    m.parInterrupteurs = true;
     m.finPas = p.frame() + dureeMax;
     if (k.sorte == Chose::coffre && p.monde()->motifValue(16 * k.a, 16 * k.b) != coffreFerme) {
         t.pourquoi = "no closed chest stands there in the slot (tile " +
                      std::to_string(p.monde()->motifValue(16 * k.a, 16 * k.b)) + ")";
         return t;
     }
-    bool ok = false;
-    switch (k.sorte) {
-        case Chose::coffre: ok = ouvreCoffre(m, k.zone, k.a, k.b); break;
-        case Chose::quart: ok = prends(m, k.zone, objQuartCoeur, k.a, k.b); break;
-        case Chose::prix: ok = joueLeJeu(m); break;
-        case Chose::receptacle: m.pourquoi = "the sweep has no skill for it"; break;
+    bool ok = !tele || passe(m, *tele);
+    if (ok) {
+        switch (k.sorte) {
+            case Chose::coffre: ok = ouvreCoffre(m, k.zone, k.a, k.b, true); break;
+            case Chose::quart: ok = prends(m, k.zone, objQuartCoeur, k.a, k.b); break;
+            case Chose::prix: ok = joueLeJeu(m); break;
+            case Chose::receptacle: m.pourquoi = "the sweep has no skill for it"; break;
+        }
     }
     ok = ok && m.attendJeu() && tient(p.jeu(), k);
-    t.atteint = ok && p.heros()->getMort() == 0;
+    t.atteint = ok;
+    t.morts = p.heros()->getMort();
     t.frames = p.frame();
     t.script = p.texteScript();
     if (t.atteint && fin) fin(p);
@@ -209,9 +256,14 @@ Tour va(const std::string& donnees, const Chose& k, int etape, unsigned graine,
     premier.etape = etape;
     premier.pourquoi = "no way into zone " + std::to_string(k.zone) + " is known";
     bool vu = false;
-    for (const Depart& d : entrees(etape, k.zone)) {
-        const Tour t = unAller(donnees, k, d, graine, fin);
+    for (const Depart& d : entrees(etape, k)) {
+        Tour t = unAller(donnees, k, d, graine, fin, nullptr);
         if (t.atteint) return t;
+        // Not by the walk alone: by the zone's teleporter, when it has one.
+        if (const niveau::Point* tele = passeur(k.zone)) {
+            const Tour u = unAller(donnees, k, d, graine, fin, tele);
+            if (u.atteint) return u;
+        }
         // Why not by the front door is the reason given.
         if (!vu) premier = t;
         vu = true;
@@ -257,7 +309,7 @@ std::string ligne(const Chose& k) {
 std::string ligne(const Chose& k, const Tour& t) {
     if (t.atteint)
         return k.nom() + ": reached from step " + std::to_string(t.etape) + "'s slot in " + std::to_string(t.frames) +
-               " frames";
+               " frames" + (t.morts ? ", after " + std::to_string(t.morts) + " game over" + (t.morts > 1 ? "s" : "") : "");
     return k.nom() + ": not reached from step " + std::to_string(t.etape) + "'s slot: " + t.pourquoi;
 }
 

@@ -34,6 +34,7 @@ struct Tour {
     bool atteint = false;
     int etape = 0;    // the step whose slot it was played from
     int frames = 0;
+    int morts = 0;   // game overs on the way, each gone on from (part of the game)
     std::string pourquoi;
     std::string script;   // the keys held, from that slot
 };
