@@ -57,8 +57,17 @@ const Attendu road[] = {
     {"the road's guard steps aside", 7, 15, 8},
     {"the Haunted Mansion's captive gives the bow", 18, 14, 8, 0, 2},
     {"Korvash Temple's chest gives the hammer", 19, 10, 8, 6},
-    {"Korvash Temple's master falls", 19, 10, 10},
-    {"Korvash Temple's graal", 19, 10, 10},
+    {"Korvash Temple's master falls", 19, 15, 14},
+    {"Korvash Temple's graal", 19, 15, 14, -1, 1, "\"graals\": [1, 1, 1, "},
+    {"the Colosseum's first round, read at its door", 20, 15, 12},
+    {"the second round, in the arena", 20, 15, 12},
+    {"the third round, by the lower west door", 20, 15, 12},
+    {"the fourth round, by the lower east door", 20, 15, 12},
+    {"the fifth round, by the upper west door", 20, 15, 12},
+    {"the last round, by the upper east door", 20, 15, 12},
+    {"the Colosseum's rest, by the way up", 20, 15, 12},
+    {"the Colosseum's chest gives the Tetherline", 20, 15, 12, 1},
+    {"the Colosseum's champion falls", 20, 15, 14},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

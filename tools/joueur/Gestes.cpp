@@ -129,7 +129,10 @@ bool Gestes::choisit(int slot) {
     Jeu* j = p.jeu();
     Joueur* h = p.heros();
     if (h->getObjet() == slot) return true;
-    if (h->getVrak()) return echec("in his cursed form the menu's cursor does not move");
+    // In the cursed form the menu's cursor does not move: the form is left first.
+    if (h->getVrak() && !(h->getVraktaven() && !h->hasObjet(invMasque) && quitteForme(m)))
+        return echec("in his cursed form the menu's cursor does not move");
+    if (h->getObjet() == slot) return true;
     if (!m.attendJeu()) return false;
     // Return opens the menu; each arrow pressed and let go moves the cursor on
     // its 3 x 4 grid; Return closes it. The menu is driven here, not through

@@ -111,14 +111,42 @@ void Manette::observe() {
                 std::fprintf(stderr, " shot %d at (%d, %d)", s->getType(), s->getX(), s->getY());
         std::fprintf(stderr, "\n");
     }
+    if (h && vieVue > 0 && h->getVie() < vieVue && h->getTypeAnim() == animTouche) {
+        // What the blow would be worth against no defence: the nearest enemy is taken to have struck.
+        Ennemi* qui = nullptr;
+        int pres = 97;
+        for (Ennemi* e = j->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+            const int d = std::max(std::abs(e->getX() - h->getX()), std::abs(e->getY() - h->getY()));
+            if (e->getVie() > 0 && d < pres) {
+                pres = d;
+                qui = e;
+            }
+        }
+        const int perte = vieVue - h->getVie(), def = h->getDefense();
+        const int force = def == 0 ? (perte + 1) / 2 : perte * def;
+        if (qui) forcesVues[qui->getEnnId()] = std::max(forcesVues[qui->getEnnId()], force);
+    }
     if (h) vieVue = h->getVie();
+    // A fall loads the zone afresh: the deeds he gave up on may be worth doing again.
+    if (h && h->getMort() != mortsVues) {
+        mortsVues = h->getMort();
+        essais.clear();
+    }
+}
+
+int Manette::coupDe(Ennemi* e) {
+    auto it = forcesVues.find(e->getEnnId());
+    if (it == forcesVues.end()) return 0;
+    const int def = p.heros()->getDefense();
+    return def == 0 ? 2 * it->second : std::max(1, it->second / def);
 }
 
 bool Manette::aVu(int id) const { return std::find(vus.begin(), vus.end(), id) != vus.end(); }
 
 bool Manette::image(const Touches& t) {
     Jeu* j = p.jeu();
-    if (p.frame() >= finPas) {
+    // Each fall sends him back to the zone's door: the step gets time to come back.
+    if (p.frame() >= finPas + 20000 * std::min(3, std::max(0, p.heros()->getMort() - mortsPas))) {
         pourquoi = "the step took too long";
         return false;
     }

@@ -65,6 +65,14 @@ class Manette {
     // With `jusquAuBout` it goes on while a master of the fight lives, though
     // nothing can hurt it for now (it fails when that lasts).
     bool combat(const std::function<bool(Ennemi*)>& choisit = nullptr, int max = 6000, bool jusquAuBout = false);
+    // Before a fight that may cost `cout` life, while he carries the curse:
+    // a gauge that loss would fill is emptied first (he lets an enemy hurt
+    // him into his cursed form, then beats enemies out of it), then hearts
+    // from the enemies he beats raise his life while the gauge allows.
+    bool apaise(int cout);
+    // What a blow of enemy e was seen to take from the hero, as he now is
+    // (his defence; none in the cursed form); 0 while none was seen.
+    int coupDe(Ennemi* e);
     // The enemies of the region, each box widened by a margin: what a walk keeps away from.
     std::vector<Rect> ennemisProches();
     // The living enemies of the region his weapon hurts.
@@ -124,12 +132,15 @@ class Manette {
     int gestesFaits = 0;   // deeds that changed nothing, with the state they were tried in
     bool retourTenu = false;
     int vieVue = -1;
+    int mortsVues = -1;
+    std::map<int, int> forcesVues;   // by enemy kind: the hardest blow seen, against no defence
     bool texteAvant = false;
     int zoneAvant = 0;
     int marge = 10;
     bool dansMenu = false;
   public:
     int finPas = 1 << 30;   // the frame past which every skill gives up
+    int mortsPas = 0;       // the falls counted when finPas was set: each later one gives more time
   private:
     struct Suivi {
         int bas, haut, frames;   // the heights a blade kept to, for how many frames
@@ -138,6 +149,15 @@ class Manette {
     std::vector<Rect> lamesFixes;                   // the blades that stood still a while
     int salleCombat[2] = {0, 0};   // the room a fight keeps to   // how far walks keep from the enemies
 };
+
+// When the ways of f all ended with the hero fallen: f once more, and
+// fallen he goes on from the game-over choice at the zone's door with his
+// hearts back and what he won kept. True when that is where he stands now.
+bool presseLePas(Manette& m, const std::function<bool()>& f);
+
+// Beats enemies in the rooms no turret guards until the cursed form's gauge
+// is empty and the form gone (each fall lowers it by one).
+bool quitteForme(Manette& m);
 
 // Where a swing of the sword reaches for a hero at (x, y) facing d (the
 // long blade from the second sword on, and in the cursed form).

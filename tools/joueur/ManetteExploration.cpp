@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -217,8 +218,6 @@ But Manette::butDe(int genre, int a, int b) {
     return v;
 }
 
-namespace {
-
 // The ways of a deed ended with the hero fallen: he presses on all the
 // same, and fallen he goes on from the game-over choice at the zone's door
 // with his hearts back and what he won kept. True when that is where he
@@ -236,6 +235,8 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
         std::fprintf(stderr, "    fell on the way and goes on at (%d, %d), life %d\n", h->getX(), h->getY(), h->getVie());
     return ok;
 }
+
+namespace {
 
 // The cursed form keeps the items out of his hands (the menu's cursor does
 // not move): each enemy beaten in it lowers its gauge, so enemies his sword
@@ -286,7 +287,10 @@ bool abattable(Ennemi* k) {
            k->getEffet(attaqueEpee) == reactionBlesse;
 }
 
-bool quitteForme(Manette& m) {
+// Beats, one by one, the enemies his sword hurts in the rooms no turret
+// guards until `assez` says so; with `seLaisse` he does not strike but walks
+// into them, to be hurt.
+bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -300,9 +304,17 @@ bool quitteForme(Manette& m) {
     // enemies to beat again.
     bool aLaRonde = false;
     regions::Rect ronde{};
-    for (int n = 0; n < 80 && h->getVrak() && p.jeu()->getZone() == zone; n++) {
+    std::function<bool()> tombe;   // the last try that failed only with him fallen
+    // Not into the blows of one seen to take all he has left; in his own
+    // form, for its hearts, none seen to take a third of it.
+    auto abattable = [&m, h, seLaisse](Ennemi* k) {
+        if (!joueur::abattable(k)) return false;
+        if (seLaisse) return m.coupDe(k) < h->getVie();
+        return h->getVrak() || 3 * m.coupDe(k) <= h->getVie();
+    };
+    for (int n = 0; n < 80 && !assez() && p.jeu()->getZone() == zone; n++) {
         if (!m.attendJeu()) return false;
-        soigneIci(m);
+        if (!seLaisse) soigneIci(m);
         const regions::Rect ici = regions::salleDe(zone, h->getX(), h->getY());
         const bool sure = !tourelleDans(p, zone, ici);
         Ennemi* e = nullptr;
@@ -353,18 +365,50 @@ bool quitteForme(Manette& m) {
                     e = k;
                 }
             }
+            if (!e && tombe && presseLePas(m, tombe)) {
+                // Every way left ended with him fallen: fallen, he stands at
+                // the zone's door with his hearts back and the gauge as it was.
+                tombe = nullptr;
+                manques.clear();
+                aLaRonde = false;
+                continue;
+            }
             if (!e) break;
             const But b = salleDe(zone, e);
             if (!m.auMieux([&m, &b] { return m.va(b); }, 3)) {
+                if (m.pourquoi.find("fell") != std::string::npos) tombe = [&m, b] { return m.va(b); };
                 manques.insert(e);
                 continue;
             }
         }
         const regions::Rect la = salleDeLui(e);
         if (m.journal)
-            std::fprintf(stderr, "    cursed, gauge %d/%d: enemy %d at (%d, %d), life %d\n", h->getVrakjauge(),
+            std::fprintf(stderr, "    %s, gauge %d/%d: enemy %d at (%d, %d), life %d\n",
+                         seLaisse ? "to be hurt" : h->getVrak() ? "cursed" : "for hearts", h->getVrakjauge(),
                          h->getVrakmax(), e->getEnnId(), e->getX(), e->getY(), h->getVie());
-        if (!m.auMieux([&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); }, 3)) {
+        if (seLaisse) {
+            // Into its blows until one lands (or it is gone).
+            const int vie = h->getVie();
+            for (int f = 0; f < 600 && h->getVie() >= vie && e->getVie() > 0 && h->getVie() > 0; f++) {
+                const std::vector<Rect> coups = boss::attaques(e, 0);
+                auto dedans = [coups](int x, int y) {
+                    for (const Rect& r : coups)
+                        if (r.touche(x, y + 8, 16, 16)) return true;
+                    return false;
+                };
+                if (!m.image(boss::libre(p) ? boss::vers(p, dedans, {}, {e->getX(), e->getY()}) : Touches{})) return false;
+            }
+            if (h->getVie() <= 0) {
+                if (!m.attendJeu()) return false;
+                manques.clear();
+                aLaRonde = false;
+            } else if (h->getVie() >= vie)
+                manques.insert(e);
+            continue;
+        }
+        auto bat = [&m, e] { return m.combat([e](Ennemi* k) { return k == e; }, 1500); };
+        if (!m.auMieux(bat, 3)) {
+            if (m.pourquoi.find("fell") != std::string::npos) tombe = bat;
             manques.insert(e);
             continue;
         }
@@ -373,11 +417,45 @@ bool quitteForme(Manette& m) {
             ronde = la;
         }
     }
-    if (h->getVrak()) m.pourquoi = "the hero cannot leave his cursed form here";
-    return !h->getVrak();
+    return assez();
 }
 
 }  // namespace
+
+bool quitteForme(Manette& m) {
+    Joueur* h = m.pilote().heros();
+    if (abatJusque(m, [h] { return !h->getVrak(); }, false)) return true;
+    m.pourquoi = "the hero cannot leave his cursed form here";
+    return false;
+}
+
+bool Manette::apaise(int cout) {
+    Joueur* h = p.heros();
+    if (!h->getVraktaven()) return true;
+    const int max = h->getVrakmax();
+    if (!h->getVrak() && h->getVrakjauge() + cout >= max) {
+        // The fight would fill the gauge, and the form it brings has no
+        // defence: he turns now, where he chooses, to empty it by beating
+        // enemies before he goes on. What the enemies take from him until
+        // then only brings the form sooner, and their hearts are his: he
+        // fights them in his own form first, then walks into their blows.
+        if (journal)
+            std::fprintf(stderr, "    the gauge at %d/%d leaves no room for %d: into the cursed form first (life %d)\n",
+                         h->getVrakjauge(), max, cout, h->getVie());
+        abatJusque(*this, [h] { return h->getVrak() || h->getVie() + 1 >= h->getVieMax(); }, false);
+        if (!h->getVrak() && !abatJusque(*this, [h] { return h->getVrak(); }, true)) {
+            pourquoi = "the hero could not be turned into his cursed form here";
+            return false;
+        }
+    }
+    if (h->getVrak() && !quitteForme(*this)) return false;
+    // Then hearts from the enemies he beats, while what the fight may cost
+    // still leaves the gauge short of full.
+    abatJusque(*this, [h, cout, max] { return h->getVrak() || h->getVie() + 1 >= h->getVieMax() || h->getVrakjauge() + cout + 2 > max; },
+               false);
+    if (h->getVrak()) return quitteForme(*this);
+    return h->getVie() > 0;
+}
 
 bool Manette::fais(int genre, int a, int b) {
     const But vers = butDe(genre, a, b);

@@ -32,13 +32,18 @@ namespace {
 // `first` (keyed by the two zones).
 std::map<std::pair<int, int>, std::vector<Pos>> poches;
 
-// Walks out of the zone toward `zone`.
-bool versZone(Manette& m, int zone) {
+// The way out of the zone toward `zone`, and the walk there.
+But butVersZone(Manette& m, int zone) {
     But b;
     b.versZone = zone;
     const auto poche = poches.find({m.pilote().jeu()->getZone(), zone});
     if (poche != poches.end()) b.pochesEvitees = poche->second;
     b.nom = "zone " + std::to_string(zone);
+    return b;
+}
+
+bool versZone(Manette& m, int zone) {
+    const But b = butVersZone(m, zone);
     Chemin c;
     if (!c.planifie(m.pilote(), b) && !ouvreDehors(m, b) && !m.ouvreVers(b)) return false;
     return m.auMieux([&m, &b] { return m.va(b); });
@@ -162,6 +167,9 @@ bool rejoins(Manette& m, int zone) {
                 precedente = ici;
                 continue;
             }
+            // Every way fell: he goes on from where he came into the zone, his hearts back.
+            const But b = butVersZone(m, v.front());
+            if (presseLePas(m, [&m, &b] { return m.va(b); })) continue;
             // Set down in a pocket that leads only back where he came from (a
             // temple's courtyard): its places are left out of the ways from
             // that zone, and back he goes to take another.
@@ -262,11 +270,14 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     // The dungeon's own deeds on the way first (water to freeze), then the explorer's.
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
+    // A master's blow (six life) must not fill the gauge of a hero who carries the curse.
+    if (boss::estBoss(id) && m.pilote().heros()->getVraktaven() && !(m.apaise(8) && m.ouvreVers(b))) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
     };
-    soigneHors(m, &salle);
+    // Far hearts cost such a hero more gauge on the way than they give life.
+    soigneHors(m, &salle, m.pilote().heros()->getVraktaven() ? 300 : 1u << 30);
     // The plain fight with every enemy of the room; a master is fought the
     // way its own skill knows too, and the way that leaves the hero the
     // more life is kept (the plain one at once when it keeps half of it).
@@ -372,6 +383,11 @@ bool prendForme(Manette& m, bool maudit) {
 // A deed of the road's rows, done the way its action says.
 bool faitEtape(Manette& m, const carto::Etape& e) {
     using A = carto::Action;
+    // Before what the story needs, a try only costs time.
+    if (!tient(m.pilote(), e.besoins)) {
+        m.pourquoi = "what the story needs before it is not there yet";
+        return false;
+    }
     switch (e.action) {
         case A::arriver: return arrive(m, e);
         case A::parler:

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <sstream>
 
@@ -166,6 +167,11 @@ bool Pilote::copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int
         // delete the scratch folder the game it copies still plays in.
         try {
             ecritTout(tube[1], f(*this));
+        } catch (const std::exception& e) {
+            // Told as a failure, so the step that stopped says why.
+            const std::string r = std::string("the copy of the game threw: ") + e.what();
+            ecritTout(tube[1], "-1\n" + std::to_string(r.size()) + "\n" + r + "\n");
+            _exit(1);
         } catch (...) {
             _exit(1);
         }
@@ -179,12 +185,20 @@ bool Pilote::copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int
     return true;
 }
 
-std::string Pilote::attendCopie(pid_t pid, int fd) {
+std::string Pilote::attendCopie(pid_t pid, int fd, int* statut) {
     const std::string recu = litTout(fd);
     close(fd);
-    int statut = 0;
-    waitpid(pid, &statut, 0);
+    int s = 0;
+    waitpid(pid, &s, 0);
+    if (statut) *statut = s;
     return recu;
+}
+
+std::string Pilote::mortDeCopie(int statut) {
+    if (WIFSIGNALED(statut))
+        return "the copy of the game died without answering (signal " + std::to_string(WTERMSIG(statut)) + ", " +
+               strsignal(WTERMSIG(statut)) + ")";
+    return "the copy of the game ended without answering (exit status " + std::to_string(WEXITSTATUS(statut)) + ")";
 }
 
 std::string Pilote::enfant(int debut, double score, const std::string& r) {
@@ -250,10 +264,15 @@ int Pilote::meilleur(int n, const std::function<double(Pilote&, int, std::string
             },
             pid, fd);
         if (!lance) break;
-        const std::string recu = attendCopie(pid, fd);
+        int statut = 0;
+        const std::string recu = attendCopie(pid, fd, &statut);
         std::istringstream in(recu);
         double score = -1;
-        if (!(in >> score)) continue;
+        if (!(in >> score)) {
+            // Nothing came back: how the copy ended is all there is to tell.
+            if (rapport && garde < 0) *rapport = mortDeCopie(statut);
+            continue;
+        }
         if (score < 0 && rapport && garde < 0) {
             size_t taille = 0;
             in >> taille;

@@ -86,7 +86,9 @@ class Pilote {
   private:
     // Forks a copy of the game that runs f and hands back what f answers.
     bool copie(const std::function<std::string(Pilote&)>& f, pid_t& pid, int& fd);
-    std::string attendCopie(pid_t pid, int fd);
+    std::string attendCopie(pid_t pid, int fd, int* statut = nullptr);
+    // Why a copy that answered nothing ended (its wait status).
+    static std::string mortDeCopie(int statut);
     // The copy's side: its score, its report, the keys it held since frame debut.
     std::string enfant(int debut, double score, const std::string& r);
     // This side: plays back what a copy wrote.

@@ -10,6 +10,8 @@
 //     ATTEINTS: the kept whole game's list of what it reached; --from N:
 //     from step N's slot alone; a go still looking after M minutes, 15 by
 //     default, is stopped and listed so)
+//   joueur DATA_DIR OUT_DIR --resume N --skip 30,31
+//     (those steps left untried in this run: the road goes on without them)
 //   joueur DATA_DIR OUT_DIR --from N [--slot K] [--steps M]
 //     (steps N to M from the save slot of a leg that starts at N, its K-th
 //     when several do: a development aid; its script replays only from that slot)
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     int depuis = 0;        // --from: the first step, played from its leg's slot
     int variante = 0;      // --slot: which of the slots of that step
     bool marche = false;   // --walk: then walk the path found
+    std::set<int> sautes;  // --skip: steps not tried in this run
     for (int i = 3; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") graine = (unsigned)std::strtoul(argv[i + 1], nullptr, 10);
@@ -98,6 +101,11 @@ int main(int argc, char** argv) {
         else if (a == "--resume") reprise = std::atoi(argv[i + 1]);
         else if (a == "--from") depuis = std::atoi(argv[i + 1]);
         else if (a == "--slot") variante = std::atoi(argv[i + 1]);
+        else if (a == "--skip") {
+            std::istringstream l(argv[i + 1]);
+            std::string n;
+            while (std::getline(l, n, ',')) sautes.insert(std::atoi(n.c_str()));
+        }
         else if (a == "--walk") {
             marche = true;
             i--;
@@ -205,6 +213,7 @@ int main(int argc, char** argv) {
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
                 m.finPas = debut + 40000;
+                m.mortsPas = q.heros()->getMort();
                 const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
                 r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
                 if (!bon) {
@@ -234,6 +243,10 @@ int main(int argc, char** argv) {
     };
     for (size_t n = depuis > 0 ? (size_t)depuis - 1 : 0; n < road.size() && (int)n < maxPas; n++) {
         if (dejaFaits.count(road[n].nom)) continue;
+        if (sautes.count((int)n + 1)) {
+            std::printf("  - %-60s left for later\n", road[n].nom.c_str());
+            continue;
+        }
         if (!tente(n)) {
             enAttente.push_back(n);
             continue;
