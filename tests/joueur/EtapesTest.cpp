@@ -149,6 +149,10 @@ const Troncon legs[] = {
     {53, 54, 42},   // the Tidewhistle from its cave, then the Voidlament played on it breaks the wall fixture before the golden gloves' cave, a bomb its rock
     {55, 55, 23},   // into Teyl Temple for its fire rod
     {56, 57, 23},   // Teyl Temple's master, then its fairy
+    // The same from Teyl Temple's way in: its fire rod, then what only fire hurts burnt on the way, its
+    // north star switch reached down a hole, the hole the switch opens fallen through to under its
+    // master's door, its master, its fairy.
+    {55, 57, 23},
     {58, 59, 36},   // the Skyrelle taught, then the rock before the mask's cave blown open
     {60, 60, 67},   // on from the mask's cave to its keeper, who teaches the Wraithcall
     {61, 61, 24},   // Ossith Temple's ice rod

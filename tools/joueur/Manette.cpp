@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include "Solveur.h"
+#include "Projectile.h"
 #include "Snipe.h"
 #include "Texte.h"
 
@@ -400,6 +401,46 @@ bool repousseEnPortee(Pilote& p) {
     return false;
 }
 
+// An enemy of the region that only fire hurts, in the line of a fire shot
+// from where he stands (its way in d), near and with no wall between.
+bool brulable(Pilote& p, Direction& d) {
+    Joueur* h = p.heros();
+    Monde* m = p.monde();
+    const int hx = h->getX(), hy = h->getY();
+    for (Projectile* q = p.jeu()->getListeProjectiles()->getSuivant(); q; q = q->getSuivant())
+        if (q->getVie() != 0 && q->getType() == projMagieFeu) return false;   // one shot at a time
+    const int pasX[4] = {0, 0, -1, 1}, pasY[4] = {-1, 1, 0, 0};
+    for (Ennemi* e = p.jeu()->getListeEnnemis()->getSuivant(); e; e = e->getSuivant()) {
+        if (e->getVie() <= 0 || e->getEffet(attaqueFeu) != reactionBlesse || e->getEffet(attaqueEpee) == reactionBlesse ||
+            e->getX() >= m->regionValue(2) || e->getX() + e->getW() <= m->regionValue(0) ||
+            e->getY() >= m->regionValue(3) || e->getY() + e->getH() <= m->regionValue(1))
+            continue;
+        for (const Rect& v : vulnerable(e)) {
+            Direction k;
+            int loin;
+            if (v.y < hy + 24 && hy + 8 < v.y + v.h && (v.x >= hx + 16 || v.x + v.w <= hx)) {
+                k = v.x >= hx + 16 ? est : ouest;
+                loin = k == est ? v.x - hx - 16 : hx - v.x - v.w;
+            } else if (v.x < hx + 16 && hx < v.x + v.w && (v.y >= hy + 24 || v.y + v.h <= hy + 8)) {
+                k = v.y >= hy + 24 ? sud : nord;
+                loin = k == sud ? v.y - hy - 24 : hy + 8 - v.y - v.h;
+            } else {
+                continue;
+            }
+            if (loin > 112) continue;
+            bool libre = true;
+            for (int t = 8; t < loin + 8 && libre; t += 8) {
+                const int w = m->murValue(hx + 8 + pasX[k] * (8 + t), hy + 16 + pasY[k] * (8 + t));
+                libre = w == 0 || w == -1 || w == 12 || w == 13;
+            }
+            if (!libre) continue;
+            d = k;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Manette::va(const But& b, int max) {
@@ -420,6 +461,8 @@ bool Manette::va(const But& b, int max) {
     // he walks on through it a while, striking back what the sword pushes.
     size_t resteMin = (size_t)-1;
     int vaines = 0, sansEsquive = 0;
+    bool sansFeu = false;   // the fire rod could not be taken in hand
+    const int slotBaguetteFeu = 3;
     std::map<const void*, std::pair<int, int>> positions;   // the enemies near, the frame before
     Pos avant{-1, -1};
     Touches tenu;
@@ -508,6 +551,22 @@ bool Manette::va(const But& b, int max) {
             if (sansEsquive > 0) sansEsquive--;
             if (resteMin == (size_t)-1 || reste + 16 <= resteMin) resteMin = reste, vaines = 0;
             else if (sansEsquive == 0 && ++vaines > 300) vaines = 0, sansEsquive = 100;
+        }
+        // What only fire hurts, in the line of a shot near him: burnt, the fire rod taken in hand first.
+        if (!b.sansCoup && !sansFeu && h->hasObjet(invBaguetteFeu) && h->getMagie() >= 4 && !h->getVrak()) {
+            Direction df = nord;
+            if (brulable(p, df)) {
+                plan = false;
+                if (h->getObjet() != slotBaguetteFeu) {
+                    sansFeu = !choisit(slotBaguetteFeu);
+                    continue;
+                }
+                tenu = h->getDirection() != df ? Touches{fleche(df)}
+                       : p.tenues().count(SDLK_LSHIFT) ? Touches{}
+                                                        : Touches{SDLK_LSHIFT};
+                if (!image(tenu)) return false;
+                continue;
+            }
         }
         // An enemy in the sword's reach on the way: struck first.
         if (h->getEpee() && !b.sansCoup) {
