@@ -74,7 +74,9 @@ TEST(SweepList, SaysHowEachWasHadOrWhyNot) {
         if (std::regex_match(l, m, parLaRoute)) {
             const int n = std::stoi(m[1]);
             EXPECT_EQ(n, joueur::etapeDeRoute(k)) << k.nom() << ": the road's step that takes it";
-            if (n >= 1 && n <= (int)road.size()) EXPECT_EQ(m[2], road[n - 1].nom) << k.nom();
+            if (n >= 1 && n <= (int)road.size()) {
+                EXPECT_EQ(m[2], road[n - 1].nom) << k.nom();
+            }
         } else if (std::regex_match(l, m, duSlot)) {
             EXPECT_EQ(joueur::etapeDeRoute(k), 0) << k.nom() << ": the road takes it, yet it was gone for";
             EXPECT_GE(std::stoi(m[1]), 1) << k.nom();
