@@ -150,6 +150,12 @@ std::vector<Pos> pocheDe(Pilote& p, int depuis) {
 // walled off, a cliff) is left, and another way is looked for.
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
+    // The cursed form has no defence: the lands' strong enemies take him at
+    // a blow, so he leaves it here before he sets out, where he can.
+    Joueur* h = p.heros();
+    if (p.jeu()->getZone() != zone && h->getVrak() && h->getVraktaven() && h->hasObjet(invMasque) < 2 &&
+        !quitteForme(m))
+        m.pourquoi.clear();
     int precedente = 0;   // the zone he came from on the way
     std::set<std::pair<int, int>> fermes;
     std::string raison;
