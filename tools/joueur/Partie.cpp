@@ -292,7 +292,16 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         return i == 0 ? simple() : m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
     })
                                          : simple();
-    if (!gagne) return false;
+    if (!gagne) {
+        // Every way fell: fallen, he comes back from the zone's door with his hearts back, once.
+        static int encore = 0;
+        if (encore > 0 || !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }))
+            return false;
+        encore++;
+        const bool ok = vaincs(m, zone, id, x, y);
+        encore--;
+        return ok;
+    }
     // What falls: a heart container, a key (one fallen under his feet is
     // taken only by a step onto it).
     return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
