@@ -103,7 +103,8 @@ bool apaise(Manette& m) {
     for (int tour = 0; tour < 30 && h->getVrak() && h->hasObjet(invMasque) < 2; tour++) {
         if (!m.attendJeu()) return false;
         if (!m.cibles().empty()) {
-            if (!m.auMieux([&m] { return m.combat(nullptr, 3000); })) return false;
+            // Over once the form is gone: the enemies a land brings back would keep it going.
+            if (!m.auMieux([&m, h] { return m.combat([h](Ennemi*) { return h->getVrak(); }, 3000); })) return false;
             continue;
         }
         // No enemy here: into the next zone with a way out, and back.
