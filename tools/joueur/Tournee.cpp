@@ -25,6 +25,7 @@
 #include "Releve.h"
 #include "Route.h"
 #include "Sorties.h"
+#include "level/Donjons.h"
 #include "level/Population.h"
 #include "level/SallesBoss.h"
 
@@ -204,6 +205,15 @@ const niveau::Point* passeur(int zone) {
     return zone == niveau::zoneArene ? &niveau::teleporteurVersArene : nullptr;
 }
 
+// Whether k lies in a room that no floor of its dungeon's page shows (the
+// arena of zone 25): then the teleporter is tried before the walk alone.
+bool horsDesEtages(const Chose& k) {
+    const int i = k.sorte == Chose::coffre ? k.a / 20 : k.a / 320, j = k.sorte == Chose::coffre ? k.b / 15 : k.b / 240;
+    for (const donjons::Plan& p : donjons::plans())
+        if (p.zone == k.zone && i >= p.c0 && i < p.c0 + p.colonnes && j >= p.r0 && j < p.r0 + p.lignes) return false;
+    return true;
+}
+
 // To the teleporter, the way there opened, and onto it.
 bool passe(Manette& m, const niveau::Point& t) {
     const int c = t.x / 16, r = t.y / 16;
@@ -257,11 +267,14 @@ Tour va(const std::string& donnees, const Chose& k, int etape, unsigned graine,
     premier.pourquoi = "no way into zone " + std::to_string(k.zone) + " is known";
     bool vu = false;
     for (const Depart& d : entrees(etape, k)) {
-        Tour t = unAller(donnees, k, d, graine, fin, nullptr);
+        // By the walk alone, and by the zone's teleporter when it has one
+        // (first, for a room the floors' page leaves out).
+        const niveau::Point* tele = passeur(k.zone);
+        const bool dAbord = tele && horsDesEtages(k);
+        Tour t = unAller(donnees, k, d, graine, fin, dAbord ? tele : nullptr);
         if (t.atteint) return t;
-        // Not by the walk alone: by the zone's teleporter, when it has one.
-        if (const niveau::Point* tele = passeur(k.zone)) {
-            const Tour u = unAller(donnees, k, d, graine, fin, tele);
+        if (tele) {
+            const Tour u = unAller(donnees, k, d, graine, fin, dAbord ? nullptr : tele);
             if (u.atteint) return u;
         }
         // Why not by the front door is the reason given.
