@@ -68,6 +68,10 @@ const Attendu road[] = {
     {"the Colosseum's rest, by the way up", 20, 15, 12},
     {"the Colosseum's chest gives the Tetherline", 20, 15, 12, 1},
     {"the Colosseum's champion falls", 20, 15, 14},
+    {"Quillmere Temple's chest gives the flippers", 21, 15, 12, 7},
+    {"Quillmere Temple's masters fall", 21, 15, 14},
+    {"Quillmere Temple's graal", 21, 15, 14},
+    {"Ilvara Temple's chest gives the coat of mail", 22, 15, 12, -1, 1, "\"tunique\": 2"},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

@@ -17,6 +17,7 @@
 #include "Chemin.h"
 #include "Depart.h"
 #include "Fin.h"
+#include "Gestes.h"
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Partie.h"
@@ -214,6 +215,32 @@ TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor)
         joueur::Chemin c;
         EXPECT_TRUE(c.planifie(p, dedans)) << "the way into the master's room open";
         std::printf("form left and the way open at frame %d, life %d/%d\n", p.frame(), h->getVie(), h->getVieMax());
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
+
+// The menu's cursor does not move in the cursed form: a hero who wants an
+// item there beats enemies out of the form first, then takes it.
+TEST(CursedHero, WhoWantsAnItemLeavesTheFormFirst) {
+    const joueur::Depart* d = joueur::departDe(30, 1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->maudit);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        Joueur* h = p.heros();
+        ASSERT_TRUE(h->getVrak()) << "the slot starts in the cursed form";
+        ASSERT_NE(h->getObjet(), joueur::slotMarteau);
+        m.finPas = p.frame() + 40000;
+        ASSERT_TRUE(joueur::Gestes(m).choisit(joueur::slotMarteau)) << m.pourquoi;
+        EXPECT_FALSE(h->getVrak()) << "the form left";
+        EXPECT_EQ(h->getObjet(), joueur::slotMarteau);
+        EXPECT_EQ(h->getMort(), 0) << "played without falling";
         fin = finDe(p);
     }
     rejoueA(jeu, fin);

@@ -104,7 +104,8 @@ bool apaise(Manette& m) {
     for (int tour = 0; tour < 30 && h->getVrak() && h->hasObjet(invMasque) < 2; tour++) {
         if (!m.attendJeu()) return false;
         if (!m.cibles().empty()) {
-            if (!m.auMieux([&m] { return m.combat(nullptr, 3000); })) return false;
+            // Over once the form is gone: the enemies a land brings back would keep it going.
+            if (!m.auMieux([&m, h] { return m.combat([h](Ennemi*) { return h->getVrak(); }, 3000); })) return false;
             continue;
         }
         // No enemy here: into the next zone with a way out, and back.
@@ -151,6 +152,12 @@ std::vector<Pos> pocheDe(Pilote& p, int depuis) {
 // walled off, a cliff) is left, and another way is looked for.
 bool rejoins(Manette& m, int zone) {
     Pilote& p = m.pilote();
+    // The cursed form has no defence: the lands' strong enemies take him at
+    // a blow, so he leaves it here before he sets out, where he can.
+    Joueur* h = p.heros();
+    if (p.jeu()->getZone() != zone && h->getVrak() && h->getVraktaven() && h->hasObjet(invMasque) < 2 &&
+        !quitteForme(m))
+        m.pourquoi.clear();
     int precedente = 0;   // the zone he came from on the way
     std::set<std::pair<int, int>> fermes;
     std::string raison;
@@ -295,7 +302,16 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     const bool gagne = boss::parSonArt(id) ? art()
                        : boss::estBoss(id) ? boss::auMieux(m, 2, [&simple, &art](int i) { return i == 0 ? simple() : art(); })
                                            : simple();
-    if (!gagne) return false;
+    if (!gagne) {
+        // Every way fell: fallen, he comes back from the zone's door with his hearts back, once.
+        static int encore = 0;
+        if (encore > 0 || !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }))
+            return false;
+        encore++;
+        const bool ok = vaincs(m, zone, id, x, y);
+        encore--;
+        return ok;
+    }
     // What falls: a heart container, a key (one fallen under his feet is
     // taken only by a step onto it).
     return m.auMieux([&m] { return boss::prendRecompense(m); }) && m.attendJeu();
