@@ -231,6 +231,10 @@ bool presseLePas(Manette& m, const std::function<bool()>& f) {
     const int zone = p.jeu()->getZone(), morts = h->getMort();
     const bool ok = p.essaie([&](Pilote&, std::string&) {
         f();
+        // A fight gives up the frame his life runs out: the fall's own frames
+        // are played through until he stands again at the zone's door.
+        for (int i = 0; i < 3000 && h->getMort() == morts && h->getVie() <= 0; i++)
+            if (!m.image({})) break;
         return h->getMort() != morts && m.attendJeu() && p.jeu()->getZone() == zone && h->getVie() > 0;
     });
     if (ok && m.journal)
