@@ -68,16 +68,6 @@ const std::vector<Station>& stations() {
              return g.gele(42, 40, nord) &&
                     versLa(g, [](int, int y) { return y + 8 < 16 * 39; }, 672, 592, "across the ice");
          }},
-        // Quillmere Temple: the channel across the room before its master's
-        // door (rows 36 to 38), swum with the flippers to the strip north of it.
-        {21, 3992, 632, "Quillmere Temple's channel",
-         [](Gestes& g) {
-             But b;
-             b.nom = "across Quillmere Temple's channel";
-             b.vise = {3992, 520};
-             b.ici = [](int x, int y) { return x > 3852 && x < 4132 && y > 492 && y + 24 <= 16 * 36; };
-             return g.nage(b);
-         }},
         // The Colosseum: the pit across the room below its champion's, crossed on the Tetherline.
         // Its big key lies behind: taken first.
         {20, 208, 1056, "the Colosseum's pit",
