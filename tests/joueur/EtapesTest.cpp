@@ -131,6 +131,9 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
 
 const Troncon legs[] = {
     {30, 30, 19},   // Korvash Temple's pegs, then its master from the door, with no room to back off below
+    // The same below the pegs with the life and gauge the whole game comes with: the gauge emptied
+    // in the cursed form before the fight, its last kill made where the walk back costs the least.
+    {30, 30, 19, -1, -1, {}, 2},
     {31, 31, 19},   // up from Korvash Temple's beaten master's room to its graal
     // Out of Korvash Temple to the Colosseum, round the village that turns the hero away; its stones
     // read round by round, the arena's fighters beaten first; the Tetherline's chest; the big key;

@@ -291,8 +291,8 @@ bool abattable(Ennemi* k) {
 
 // Beats, one by one, the enemies his sword hurts in the rooms no turret
 // guards until `assez` says so; with `seLaisse` he does not strike but walks
-// into them, to be hurt.
-bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
+// into them, to be hurt (and with `jusquAuBout` into a blow that fells him).
+bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse, bool jusquAuBout = false) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -309,9 +309,9 @@ bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
     std::function<bool()> tombe;   // the last try that failed only with him fallen
     // Not into the blows of one seen to take all he has left; in his own
     // form, for its hearts, none seen to take a third of it.
-    auto abattable = [&m, h, seLaisse](Ennemi* k) {
+    auto abattable = [&m, h, seLaisse, jusquAuBout](Ennemi* k) {
         if (!joueur::abattable(k)) return false;
-        if (seLaisse) return m.coupDe(k) < h->getVie();
+        if (seLaisse) return jusquAuBout || m.coupDe(k) < h->getVie();
         return h->getVrak() || 3 * m.coupDe(k) <= h->getVie();
     };
     for (int n = 0; n < 80 && !assez() && p.jeu()->getZone() == zone; n++) {
@@ -431,7 +431,7 @@ bool quitteForme(Manette& m) {
     return false;
 }
 
-bool Manette::apaise(int cout) {
+bool Manette::apaise(int cout, const But* porte) {
     Joueur* h = p.heros();
     if (!h->getVraktaven()) return true;
     const int max = h->getVrakmax();
@@ -450,13 +450,69 @@ bool Manette::apaise(int cout) {
             return false;
         }
     }
+    if (h->getVrak() && porte) {
+        // The form's kills bring hearts and its wounds leave the gauge as it
+        // is: it is kept to the last kill, made where the walk to the door
+        // costs the least.
+        abatJusque(*this, [h] { return !h->getVrak() || h->getVrakjauge() <= 1; }, false);
+        return versLaPorte(cout, *porte);
+    }
     if (h->getVrak() && !quitteForme(*this)) return false;
-    // Then hearts from the enemies he beats, while what the fight may cost
-    // still leaves the gauge short of full.
+    return soigneAvant(cout);
+}
+
+// Then hearts from the enemies he beats, while what the fight may cost
+// still leaves the gauge short of full.
+bool Manette::soigneAvant(int cout) {
+    Joueur* h = p.heros();
+    const int max = h->getVrakmax();
     abatJusque(*this, [h, cout, max] { return h->getVrak() || h->getVie() + 1 >= h->getVieMax() || h->getVrakjauge() + cout + 2 > max; },
                false);
     if (h->getVrak()) return quitteForme(*this);
     return h->getVie() > 0;
+}
+
+bool Manette::versLEntree() {
+    Joueur* h = p.heros();
+    if (!h->getVrak() || !p.jeu()->isDonjon() || !attendJeu()) return false;
+    const int x = h->getX(), y = h->getY();
+    if (p.tenues().count(SDLK_BACKSPACE) && !image({})) return false;
+    if (!image({SDLK_BACKSPACE}) || !image({}) || !attendJeu()) return false;
+    return h->getX() != x || h->getY() != y;
+}
+
+// Each way of ending the form and walking into the master's room, in a
+// copy: the last kill here, or by the zone's way in (the cursed form goes
+// back there at once, or falls and stands there again with his life back
+// and the gauge as it was); hearts on the way or none. The one kept leaves
+// the fight the most to spend: the life above one and the gauge's room
+// below full, the smaller of the two; a fall only when no way without one
+// leaves what a master's fight takes.
+bool Manette::versLaPorte(int cout, const But& porte) {
+    Joueur* h = p.heros();
+    const int morts = h->getMort(), debut = p.frame();
+    std::string r;
+    const int v = p.meilleur(
+        6,
+        [&](Pilote&, int i, std::string& raison) -> double {
+            const bool tombe = i >= 4, entree = !tombe && (i & 1), coeurs = tombe ? i == 4 : !(i & 2);
+            const bool ok = (!entree || versLEntree()) &&
+                            (!tombe || abatJusque(*this, [h, morts] { return h->getMort() > morts; }, true, true)) &&
+                            (!h->getVrak() || quitteForme(*this)) && (!coeurs || soigneAvant(cout)) &&
+                            ouvreVers(porte) && va(porte) && h->getMort() == morts + tombe && !h->getVrak();
+            raison = pourquoi;
+            if (journal)
+                std::fprintf(stderr, "      into the master's room %s, %s: %s at frame %d, life %d, gauge %d/%d\n",
+                             tombe ? "fallen first" : entree ? "from the way in" : "from here",
+                             coeurs ? "hearts first" : "no hearts", ok ? "there" : pourquoi.c_str(), p.frame(),
+                             h->getVie(), h->getVrakjauge(), h->getVrakmax());
+            if (!ok) return -1;
+            const int marge = std::min(h->getVie() - 1, h->getVrakmax() - 1 - h->getVrakjauge());
+            return std::min(marge, cout) * 1000.0 - (tombe ? 500 : 0) + h->getVie() - (p.frame() - debut) / 1e6;
+        },
+        1e300, &r);
+    if (v < 0) pourquoi = r.empty() ? "the hero could not come back to the door out of his cursed form" : r;
+    return v >= 0;
 }
 
 bool Manette::fais(int genre, int a, int b) {
