@@ -18,7 +18,7 @@ const std::vector<Depart>& departs() {
         {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, true},
         // Below the pegs as the whole game comes there: low on life, the gauge
         // near full from the blows on the way.
-        {30, 19, 1432, 800, nord, true, {carto::cle(4, clePetite)}, false, 7, 13},
+        {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, false, 8, 12},
         {32, 19, 792, 1160, sud},     // Korvash Temple, going out, its graal taken
         {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land

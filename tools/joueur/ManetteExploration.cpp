@@ -492,23 +492,29 @@ bool Manette::versLaPorte(int cout, const But& porte) {
     Joueur* h = p.heros();
     const int morts = h->getMort(), debut = p.frame();
     std::string r;
+    // Into blows until one fells him, and up again at the way in.
+    auto tombe = [this, h, morts] {
+        abatJusque(*this, [h, morts] { return h->getMort() > morts; }, true, true);
+        for (int f = 0; f < 600 && h->getMort() == morts; f++)
+            if (!image({})) return false;
+        return h->getMort() > morts && attendJeu();
+    };
     const int v = p.meilleur(
         6,
         [&](Pilote&, int i, std::string& raison) -> double {
-            const bool tombe = i >= 4, entree = !tombe && (i & 1), coeurs = tombe ? i == 4 : !(i & 2);
-            const bool ok = (!entree || versLEntree()) &&
-                            (!tombe || abatJusque(*this, [h, morts] { return h->getMort() > morts; }, true, true)) &&
+            const bool chute = i >= 4, entree = !chute && (i & 1), coeurs = chute ? i == 4 : !(i & 2);
+            const bool ok = (!entree || versLEntree()) && (!chute || tombe()) &&
                             (!h->getVrak() || quitteForme(*this)) && (!coeurs || soigneAvant(cout)) &&
-                            ouvreVers(porte) && va(porte) && h->getMort() == morts + tombe && !h->getVrak();
+                            ouvreVers(porte) && va(porte) && h->getMort() == morts + chute && !h->getVrak();
             raison = pourquoi;
             if (journal)
                 std::fprintf(stderr, "      into the master's room %s, %s: %s at frame %d, life %d, gauge %d/%d\n",
-                             tombe ? "fallen first" : entree ? "from the way in" : "from here",
+                             chute ? "fallen first" : entree ? "from the way in" : "from here",
                              coeurs ? "hearts first" : "no hearts", ok ? "there" : pourquoi.c_str(), p.frame(),
                              h->getVie(), h->getVrakjauge(), h->getVrakmax());
             if (!ok) return -1;
             const int marge = std::min(h->getVie() - 1, h->getVrakmax() - 1 - h->getVrakjauge());
-            return std::min(marge, cout) * 1000.0 - (tombe ? 500 : 0) + h->getVie() - (p.frame() - debut) / 1e6;
+            return std::min(marge, cout) * 1000.0 - (chute ? 500 : 0) + h->getVie() - (p.frame() - debut) / 1e6;
         },
         1e300, &r);
     if (v < 0) pourquoi = r.empty() ? "the hero could not come back to the door out of his cursed form" : r;
