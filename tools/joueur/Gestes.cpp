@@ -292,6 +292,7 @@ bool Gestes::bombarde(int c, int r) {
     Jeu* j = p.jeu();
     if (!h->hasObjet(invBombes) || h->getBombe() <= 0) return echec("no bomb to lay");
     const int avant = w->motifValue(16 * c, 16 * r);
+    if (!choisit(slotBombes)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the crack of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     const int bombes = h->getBombe();
@@ -318,6 +319,7 @@ bool Gestes::allume(int c, int r) {
     if (w->motifValue(16 * c, 16 * r) == niveau::torcheAllumee) return true;
     const bool baguette = h->hasObjet(invBaguetteFeu) != 0;
     if (!baguette && !h->hasObjet(invLanterne)) return echec("nothing to light a torch with");
+    if (!choisit(baguette ? slotFeu : slotLanterne)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the torch of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(baguette ? slotFeu : slotLanterne)) return false;
@@ -331,6 +333,7 @@ bool Gestes::enfonce(int c, int r) {
     Monde* w = p.monde();
     const int avant = w->motifValue(16 * c, 16 * r);
     if (!Jeu::estPiquet(avant)) return true;
+    if (!choisit(slotMarteau)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the peg of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(slotMarteau)) return false;
@@ -340,6 +343,7 @@ bool Gestes::enfonce(int c, int r) {
 bool Gestes::gele(int c, int r, Direction d) {
     Monde* w = p.monde();
     Jeu* j = p.jeu();
+    if (!choisit(slotGlace)) return false;
     Direction k = d;
     if (!devantCase(c, r, {d}, k, "the water of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(slotGlace)) return false;
@@ -383,13 +387,17 @@ bool Gestes::accroche(int c, int r, Direction d) {
             for (int qy = (ny + 8) / 8; qy <= (ny + 23) / 8; qy++) vides += w->murValue(8 * qx, 8 * qy) == murVide;
         return vides == 0;
     };
+    // The item picked before he takes his place: leaving the cursed form to
+    // pick it takes him off to fight elsewhere.
+    if (!choisit(slotGrappin)) return false;
     Direction k = d;
     if (!devant(aligne, {d}, k, "in line with the post of cell " + std::to_string(c) + ", " + std::to_string(r)))
         return false;
     const int x0 = h->getX(), y0 = h->getY();
     if (!utilise(slotGrappin)) return false;
-    const bool tire = std::abs(h->getX() - x0) + std::abs(h->getY() - y0) > 16;
-    return tire || echec("the hook caught nothing");
+    // Pulled toward the post, not merely moved.
+    const int tire = (h->getX() - x0) * dxDe[k] + (h->getY() - y0) * dyDe[k];
+    return tire > 16 || echec("the hook caught nothing");
 }
 
 bool Gestes::pousseDansFosse(int ennId, int max) {
