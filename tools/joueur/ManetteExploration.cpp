@@ -839,6 +839,13 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                 murees.insert(premiere);
                 continue;
             }
+            if (premiere && premiere->genre == PorteConnue::fissure) {
+                // A crack is blown from the side its face is on: from the other, a wall.
+                Chemin cf;
+                if (cf.planifie(p, butDe(6, premiere->a, premiere->b))) break;
+                murees.insert(premiere);
+                continue;
+            }
             if (!premiere || premiere->genre != PorteConnue::salle) break;
             // Its room must be reached first, with the doors open as they are.
             const int g = premiere->a, hh = premiere->b;
