@@ -292,7 +292,6 @@ bool Gestes::bombarde(int c, int r) {
     Jeu* j = p.jeu();
     if (!h->hasObjet(invBombes) || h->getBombe() <= 0) return echec("no bomb to lay");
     const int avant = w->motifValue(16 * c, 16 * r);
-    if (!choisit(slotBombes)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the crack of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     const int bombes = h->getBombe();
@@ -319,7 +318,6 @@ bool Gestes::allume(int c, int r) {
     if (w->motifValue(16 * c, 16 * r) == niveau::torcheAllumee) return true;
     const bool baguette = h->hasObjet(invBaguetteFeu) != 0;
     if (!baguette && !h->hasObjet(invLanterne)) return echec("nothing to light a torch with");
-    if (!choisit(baguette ? slotFeu : slotLanterne)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the torch of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(baguette ? slotFeu : slotLanterne)) return false;
@@ -333,7 +331,6 @@ bool Gestes::enfonce(int c, int r) {
     Monde* w = p.monde();
     const int avant = w->motifValue(16 * c, 16 * r);
     if (!Jeu::estPiquet(avant)) return true;
-    if (!choisit(slotMarteau)) return false;
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the peg of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(slotMarteau)) return false;
@@ -343,7 +340,6 @@ bool Gestes::enfonce(int c, int r) {
 bool Gestes::gele(int c, int r, Direction d) {
     Monde* w = p.monde();
     Jeu* j = p.jeu();
-    if (!choisit(slotGlace)) return false;
     Direction k = d;
     if (!devantCase(c, r, {d}, k, "the water of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(slotGlace)) return false;
@@ -387,12 +383,11 @@ bool Gestes::accroche(int c, int r, Direction d) {
             for (int qy = (ny + 8) / 8; qy <= (ny + 23) / 8; qy++) vides += w->murValue(8 * qx, 8 * qy) == murVide;
         return vides == 0;
     };
-    // The item picked before he takes his place: leaving the cursed form to
-    // pick it takes him off to fight elsewhere.
-    if (!choisit(slotGrappin)) return false;
     Direction k = d;
-    if (!devant(aligne, {d}, k, "in line with the post of cell " + std::to_string(c) + ", " + std::to_string(r)))
-        return false;
+    const std::string nom = "in line with the post of cell " + std::to_string(c) + ", " + std::to_string(r);
+    // Leaving the cursed form to pick the hook takes him off to fight
+    // elsewhere: back in line once it is in his hands.
+    if (!devant(aligne, {d}, k, nom) || !choisit(slotGrappin) || !devant(aligne, {d}, k, nom)) return false;
     const int x0 = h->getX(), y0 = h->getY();
     if (!utilise(slotGrappin)) return false;
     // Pulled toward the post, not merely moved.
