@@ -700,7 +700,9 @@ bool Manette::explore(const But& cible, int tours) {
         vers.nom = geste.cle;
         vers.ici = geste.ici;
         vers.vise = {fin.x, fin.y};
-        if (journal) std::fprintf(stderr, "    explore: %s (frame %d, life %d)\n", geste.cle.c_str(), p.frame(), h->getVie());
+        if (journal)
+            std::fprintf(stderr, "    explore: %s toward %s from (%d, %d) (frame %d, life %d)\n", geste.cle.c_str(),
+                         cible.nom.c_str(), h->getX(), h->getY(), p.frame(), h->getVie());
         // Tried a few ways in copies of the game; the way that costs least life is kept.
         essais[geste.cle]++;
         gestesFaits++;
