@@ -137,7 +137,7 @@ const Troncon legs[] = {
     // the pit crossed on the Tetherline; the champion.
     {32, 40, 20, -1, -1, {158, 159, 160, 161, 162, 163, 164}},
     {40, 40, 20},   // the champion again from the door, where a fallen hero starts over: the first fight on its doorway
-    {41, 41, 21},   // into Quillmere Temple for its flippers
+    {41, 42, 21},   // into Quillmere Temple for its flippers, then the channel before its master's door swum, and its masters
     {42, 43, 21},   // Quillmere Temple's masters, then its graal
     {44, 44, 22},   // into Ilvara Temple for its coat of mail
     {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking

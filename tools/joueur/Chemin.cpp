@@ -23,6 +23,7 @@ namespace {
 
 enum : int { murVide = -1, murLibre = 0, murEau = 12, murGlace = 13 };
 const int teleporteur = 3417;
+const int zoneQuillmere = 21;   // the flippers' own temple
 
 struct Region {
     int g, h, d, b;
@@ -354,7 +355,9 @@ bool Chemin::planifie(Pilote& p, const But& b) {
     Joueur* h = p.heros();
     Monde* m = p.monde();
     const Pos depart{h->getX(), h->getY()};
-    const bool eau = b.eau || (p.nage && h->hasObjet(invPalmes));
+    // Quillmere Temple's channel, before its master's door, is crossed only
+    // swimming, both ways: in that temple every way may swim.
+    const bool eau = b.eau || ((p.nage || v.zone == zoneQuillmere) && h->hasObjet(invPalmes));
     const int nx = v.largeur / 2 + 2, ny = v.hauteur / 2 + 2;
     auto indice = [&](int x, int y) { return (x >> 1) * ny + (y >> 1); };
     auto dedans = [&](int x, int y) { return x >= 0 && y >= 0 && (x >> 1) < nx && (y >> 1) < ny; };
