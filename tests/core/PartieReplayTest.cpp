@@ -72,6 +72,7 @@ const Attendu road[] = {
     {"Quillmere Temple's masters fall", 21, 15, 14},
     {"Quillmere Temple's graal", 21, 15, 14},
     {"Ilvara Temple's chest gives the coat of mail", 22, 15, 12, -1, 1, "\"tunique\": 2"},
+    {"Ilvara Temple's master falls", 22, 15, 16},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

@@ -154,6 +154,7 @@ const Combat combats[] = {
     {40},           // the Colosseum, the bow from a way off
     {66},           // Quillmere Temple, its core cut between its hands, its spikes stepped off
     {28},           // Ilvara Temple
+    {28, -1, 0, 0, true, false, 8},    // the same with 8 life, too little for its blow-for-blow trade with the sword: the bow
     {63},           // the Haunted Mansion
     {71},           // Teyl Temple
     {43},           // Ossith Temple

@@ -31,6 +31,11 @@ bool vaincBoss(Manette& m, int ennId) {
         case 43: return boss::vaincOssith(m);
         case 40: return boss::vaincDeLoin(m, 40);
         case 71: return boss::vaincDeLoin(m, 71);
+        // Ilvara's master trades blow for blow with the sword: a hero who comes
+        // with too little life for that shoots it from a way off instead.
+        case 28:
+            return boss::vaincEpee(m, 28) ||
+                   (m.pilote().heros()->hasObjet(invArc) && m.pilote().heros()->getFleche() > 0 && boss::vaincDeLoin(m, 28));
         default: return boss::vaincEpee(m, ennId);
     }
 }

@@ -41,6 +41,11 @@
 
 namespace {
 
+// The frames a step may take before it waits: Ilvara Temple's master, whose
+// big key is looked for first across the temple and whose fight waits for
+// the curse's gauge to be emptied, takes more than 40000.
+const int dureePas = 60000;
+
 // What the hero holds that may open a waiting step: items, keys, graals.
 std::string inventaire(joueur::Pilote& p) {
     Joueur* h = p.heros();
@@ -214,7 +219,7 @@ int main(int argc, char** argv) {
         // In a copy of the game: a step that fails leaves this one as it was.
         const bool ok = p.essaie(
             [&](joueur::Pilote& q, std::string& r) {
-                m.finPas = debut + 40000;
+                m.finPas = debut + dureePas;
                 m.mortsPas = q.heros()->getMort();
                 const bool bon = e.fait(m) && (!e.tenu || e.tenu(q));
                 r = bon ? "" : (m.pourquoi.empty() ? std::string("what it gives is not held") : m.pourquoi);
