@@ -17,6 +17,9 @@
 #include "Manette.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Pnj.h"
+#include "Route.h"
+#include "level/Coffres.h"
 #include "level/Interrupteurs.h"
 #include "level/Fissures.h"
 #include "level/Portes.h"
@@ -152,6 +155,7 @@ bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
         }
         case 3: fait = va(vers); break;
         case 7: fait = Gestes(*this).ecarte(a, b); break;
+        case 8: fait = parle(a); break;
         case 4: {
             fait = va(vers);
             if (!fait) break;
@@ -195,6 +199,9 @@ But Manette::butDe(int genre, int a, int b) {
             v.nom = "crack " + std::to_string(a) + " " + std::to_string(b);
             v.vise = {16 * a, 16 * b};
             v.ici = [a, b](int x, int y) { return Rect{16 * a, 16 * b, 16, 16}.touche(x - 6, y + 2, 28, 28); };
+            break;
+        case 8:
+            v.nom = "person " + std::to_string(a);
             break;
         case 4:
             v.nom = "room " + std::to_string(a) + " " + std::to_string(b);
@@ -1012,6 +1019,20 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                         sources.push_back({bc, 1, c, r});
                     }
                 if (!boss) {
+                    // A captive of the road whose word hands a key, while he has not yet.
+                    const carto::Etat tenu = carto::Etat::de(h);
+                    for (const carto::Etape& e : carto::route()) {
+                        if (e.zone != zone || e.action != carto::Action::parler || e.texte != coffres::textePetiteCle ||
+                            std::all_of(e.gains.begin(), e.gains.end(), [&tenu](const carto::Borne& g) { return tenu.tient(g); }))
+                            continue;
+                        for (Pnj* q = j->getListePnjs()->getSuivant(); q; q = q->getSuivant()) {
+                            if (q->getId() != e.id || q->getVie() <= 0) continue;
+                            But bp = aCoteDe((q->getX() + 8) / 16, (q->getY() + 16) / 16, "");
+                            bp.nom = "person " + std::to_string(e.id) + ", whose word hands a key";
+                            sources.push_back({bp, 8, e.id, 0});
+                            break;
+                        }
+                    }
                     for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
                         if (o->getVie() == 0 || o->getType() != objCle) continue;
                         But bo;
@@ -1038,8 +1059,10 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                 int mieux = -1, prixMieux = 1 << 30;
                 for (size_t i = 0; i < sources.size(); i++) {
                     if (essais.count(sources[i].but.nom) && essais[sources[i].but.nom] >= 3) continue;
+                    // Every door open but this one: a key behind it opens nothing.
                     But rb = sources[i].but;
-                    rb.portes = relache.portes;
+                    for (const Rect& r : relache.portes)
+                        if (r.x != k.murs.x || r.y != k.murs.y || r.w != k.murs.w || r.h != k.murs.h) rb.portes.push_back(r);
                     Chemin cs;
                     if (!cs.planifie(p, rb)) continue;
                     if ((int)cs.pas.size() < prixMieux) {
