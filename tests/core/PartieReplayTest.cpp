@@ -73,6 +73,22 @@ const Attendu road[] = {
     {"Quillmere Temple's graal", 21, 15, 14},
     {"Ilvara Temple's chest gives the coat of mail", 22, 15, 12, -1, 1, "\"tunique\": 2"},
     {"Ilvara Temple's master falls", 22, 15, 16},
+    {"Ilvara Temple's graal, the fifth", 22, 16, 16, -1, 1, "\"graals\": [1, 1, 1, 1, 1]"},
+    {"the curse breaks and the villain goes free", 22, 63, 16},
+    {"a voice calls the hero back", 9, 64, 16},
+    {"the princess gives the Dawnbrand", 44, 64, 16, -1, 1, "\"epee\": 2"},
+    {"the Haunted Mansion's master falls", 18, 64, 20},
+    {"the mayor's daughter names the old adventurer", 18, 65, 20},
+    {"the mayor teaches the Voidlament", 55, 65, 20},
+    {"a cave's chest gives the Tidewhistle", 32, 65, 20, 13},
+    {"the fourth cave's chest gives the golden gloves", 42, 65, 20, 8, 2},
+    {"Teyl Temple's chest gives the fire rod", 23, 65, 20, 3},
+    {"Teyl Temple's master falls", 23, 65, 22},
+    {"Teyl Temple's fairy strengthens the sword", 23, 65, 22, -1, 1, "\"epee\": 3"},
+    {"the old adventurer teaches the Skyrelle", 71, 65, 22},
+    {"the mask lies in a cave's chest", 36, 65, 22, 14},
+    {"the keeper of the mask teaches the Wraithcall", 67, 65, 22},
+    {"Ossith Temple's chest gives the ice rod", 24, 65, 22, 4},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -92,6 +93,7 @@ TEST_P(Leg, IsPlayedThroughTheKeysFromItsSlot) {
         joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
         std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
         joueur::Manette m(p);
+        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
         Joueur* h = p.heros();
         if (!carto::route()[l.premiere - 1].gains.empty()) {
             ASSERT_FALSE(road[l.premiere - 1].tenu(p)) << "the first step's gift held before it";
@@ -179,6 +181,19 @@ const Troncon legs[] = {
 
 INSTANTIATE_TEST_SUITE_P(Road, Leg, testing::ValuesIn(legs), nom);
 
+// The master's room of the slot's zone, `marge` pixels in from its top and left.
+joueur::But salleDuMaitre(const joueur::Depart& d, const niveau::SalleBoss& salle, int marge = 0) {
+    const int zone = d.zone, g = salle.gauche, hh = salle.haut;
+    joueur::But dedans;
+    dedans.nom = "the master's room";
+    dedans.vise = {salle.porte.x + 8, salle.porte.y - 40};
+    dedans.ici = [zone, g, hh, marge](int x, int y) {
+        const regions::Rect r = regions::salleDe(zone, x, y);
+        return r.g == g && r.h == hh && x >= r.g + marge && y >= r.h + marge;
+    };
+    return dedans;
+}
+
 // In the cursed form the menu's cursor does not move, so the hammer cannot be
 // taken for the pegs under Korvash Temple's master's door: the enemies the
 // hero beats lower the gauge (the turrets, which never fall, shoot at him
@@ -191,14 +206,7 @@ TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor)
     ASSERT_FALSE(jeu.empty());
     const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
     ASSERT_NE(salle, nullptr);
-    const int zone = d->zone, g = salle->gauche, hh = salle->haut;
-    joueur::But dedans;
-    dedans.nom = "the master's room";
-    dedans.vise = {salle->porte.x + 8, salle->porte.y - 40};
-    dedans.ici = [zone, g, hh](int x, int y) {
-        const regions::Rect r = regions::salleDe(zone, x, y);
-        return r.g == g && r.h == hh;
-    };
+    const joueur::But dedans = salleDuMaitre(*d, *salle);
 
     Fin fin;
     {
@@ -218,6 +226,50 @@ TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor)
         joueur::Chemin c;
         EXPECT_TRUE(c.planifie(p, dedans)) << "the way into the master's room open";
         std::printf("form left and the way open at frame %d, life %d/%d\n", p.frame(), h->getVie(), h->getVieMax());
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
+
+// Come to Korvash Temple's pegs low on life with the gauge near full, as the
+// whole game comes there, the hero who carries the curse empties the gauge
+// before the master's fight (a blow of the master alone would fill it): he
+// lets the room's enemies turn him into the cursed form, beats them in it
+// for its hearts down to the last kill, and of the ways of ending it and
+// coming back into the master's room keeps the one that leaves the fight the
+// most to spend, here a fall that gives him his life back at the way in with
+// the gauge as it was.
+TEST(CursedHero, EmptiesTheGaugeAndComesBackIntoAMastersRoomWithRoomForItsFight) {
+    const joueur::Depart* d = joueur::departDe(30, 2);
+    ASSERT_NE(d, nullptr);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
+    ASSERT_NE(salle, nullptr);
+    const joueur::But dedans = salleDuMaitre(*d, *salle, 12);
+    const int coup = 6;   // one touch of the master
+
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+        Joueur* h = p.heros();
+        ASSERT_EQ(h->getVie(), d->vie);
+        ASSERT_EQ(h->getVrakjauge(), d->jauge);
+        ASSERT_GT(h->getVrakjauge() + coup, h->getVrakmax()) << "the slot starts with no room for a touch of the master";
+        m.finPas = p.frame() + 40000;
+        ASSERT_TRUE(m.ouvreVers(dedans)) << m.pourquoi;
+        ASSERT_TRUE(m.apaise(8, &dedans)) << m.pourquoi;
+        EXPECT_FALSE(h->getVrak()) << "the form left";
+        EXPECT_TRUE(dedans.ici(h->getX(), h->getY())) << "in the master's room";
+        // A fall on the way into the form, one to come back with his life.
+        EXPECT_LE(h->getMort(), 2) << "falls, each continued from the game-over choice";
+        EXPECT_GE(h->getVie(), coup + 1) << "life for a touch of the master";
+        EXPECT_LT(h->getVrakjauge() + coup, h->getVrakmax()) << "gauge room for a touch of the master";
+        std::printf("in the master's room at frame %d, life %d/%d, gauge %d/%d, falls %d\n", p.frame(), h->getVie(),
+                    h->getVieMax(), h->getVrakjauge(), h->getVrakmax(), h->getMort());
         fin = finDe(p);
     }
     rejoueA(jeu, fin);

@@ -90,6 +90,12 @@ bool etoileTournee(Pilote& p) {
     return true;
 }
 
+// The hero stands beyond the Colosseum's pit, in its room, under the champion's door.
+bool pitCrossed(Pilote& p) {
+    Joueur* h = p.heros();
+    return h->getX() < 320 && h->getY() + 8 >= 960 && h->getY() + 8 < 16 * 64;
+}
+
 // Yorrun Temple's lowest floor, beyond the stairs down of its maze floor.
 joueur::But etageDuBas() {
     joueur::But b;
@@ -220,7 +226,13 @@ const Cas cas[] = {
      },
      [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 36; }},
     {"the Tetherline pulls the hero over the Colosseum's pit", "the Colosseum's champion falls", 20, 208, 1056,
-     [](Gestes& g) { return g.accroche(13, 62, nord); }, [](Pilote& p) { return p.heros()->getY() + 8 < 16 * 64; }},
+     [](Gestes& g) { return g.accroche(13, 62, nord); }, pitCrossed},
+    // Leaving the cursed form to pick the hook takes him off to fight in
+    // another room: the hook is fired from the pit all the same.
+    {"the cursed hero leaves his form, then the Tetherline pulls him over the Colosseum's pit",
+     "the Colosseum's champion falls", 20, 208, 1056, [](Gestes& g) { return g.accroche(13, 62, nord); },
+     [](Pilote& p) { return pitCrossed(p) && !p.heros()->getVrak(); }, 0, 0, 0,
+     [](Joueur* h) { h->setVrakjauge(h->getVrakmax()); }},
     {"a blow at Wenmar Temple's switch orb trades the raised and lowered switch blocks", "Wenmar Temple's masters fall",
      25, 1752, 160, [](Gestes& g) { return g.frappeOrbe(); },
      [](Pilote& p) { return tuile(p, 35, 34) != 1348; }},

@@ -149,6 +149,8 @@ const Aller allers[] = {
     {"ChestBehindATorchDoor", "chest zone 24 cell (28, 6)", "a chest whose only door opens once two torches are lit with the fire rod"},
     // The slot after the master holds the big key his door needed.
     {"ChestBehindTheBossDoor", "chest zone 27 cell (8, 66)", "a chest beside the master's room, through the boss door and its switch"},
+    {"ChestBehindAKeyDoorWhoseKeyACaptiveHands", "chest zone 16 cell (248, 33)",
+     "a chest behind a key door whose key is had by speaking to a captive, not from the room beyond that door"},
     // The way there passes a crack from its blind side first: it is blown from its face, reached by another crack.
     {"ChestBehindCracksAndKeyDoors", "chest zone 23 cell (48, 6)",
      "a chest up the stairs of a room that only a crack blown from inside or a key door lets into"},

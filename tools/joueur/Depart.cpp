@@ -24,6 +24,9 @@ const std::vector<Depart>& departs() {
         // Korvash Temple below the room of its master's door, cursed (the
         // hammer kept out of his hands), with the small key of the door between.
         {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, true},
+        // Below the pegs as the whole game comes there: low on life, the gauge
+        // near full from the blows on the way.
+        {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, false, 8, 12},
         {32, 19, 792, 1160, sud},     // Korvash Temple, going out, its graal taken
         {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
@@ -91,6 +94,9 @@ void prepare(Jeu* jeu, Joueur* j, const Depart& d) {
     }
     remplit(j);
     if (d.maudit) j->setVrakjauge(j->getVrakmax());
+    // Life first: a loss fills the gauge.
+    if (d.vie) j->setVie(d.vie);
+    if (d.jauge) j->setVrakjauge(d.jauge);
     jeu->setZone(d.zone);
     j->setX(d.x);
     j->setY(d.y);

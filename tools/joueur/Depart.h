@@ -27,6 +27,8 @@ struct Depart {
     std::vector<carto::Borne> aussi = {};
     // In the cursed form, its gauge full (the blows taken on the way filled it).
     bool maudit = false;
+    // Life and gauge as the whole game brings him here (full and empty when 0).
+    int vie = 0, jauge = 0;
 };
 
 const std::vector<Depart>& departs();

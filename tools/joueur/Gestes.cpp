@@ -411,12 +411,15 @@ bool Gestes::accroche(int c, int r, Direction d) {
         return vides == 0;
     };
     Direction k = d;
-    if (!devant(aligne, {d}, k, "in line with the post of cell " + std::to_string(c) + ", " + std::to_string(r)))
-        return false;
+    const std::string nom = "in line with the post of cell " + std::to_string(c) + ", " + std::to_string(r);
+    // Leaving the cursed form to pick the hook takes him off to fight
+    // elsewhere: back in line once it is in his hands.
+    if (!devant(aligne, {d}, k, nom) || !choisit(slotGrappin) || !devant(aligne, {d}, k, nom)) return false;
     const int x0 = h->getX(), y0 = h->getY();
     if (!utilise(slotGrappin)) return false;
-    const bool tire = std::abs(h->getX() - x0) + std::abs(h->getY() - y0) > 16;
-    return tire || echec("the hook caught nothing");
+    // Pulled toward the post, not merely moved.
+    const int tire = (h->getX() - x0) * dxDe[k] + (h->getY() - y0) * dyDe[k];
+    return tire > 16 || echec("the hook caught nothing");
 }
 
 bool Gestes::pousseDansFosse(int ennId, int max) {

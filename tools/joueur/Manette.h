@@ -69,7 +69,13 @@ class Manette {
     // a gauge that loss would fill is emptied first (he lets an enemy hurt
     // him into his cursed form, then beats enemies out of it), then hearts
     // from the enemies he beats raise his life while the gauge allows.
-    bool apaise(int cout);
+    // Given the master's door, the cursed form is ended on the way back to it.
+    bool apaise(int cout, const But* porte = nullptr);
+    // Hearts from the enemies he beats while the gauge leaves `cout` room.
+    bool soigneAvant(int cout);
+    // The cursed form's way back to where he came into a dungeon.
+    bool versLEntree();
+    bool versLaPorte(int cout, const But& porte);
     // What a blow of enemy e was seen to take from the hero, as he now is
     // (his defence; none in the cursed form); 0 while none was seen.
     int coupDe(Ennemi* e);

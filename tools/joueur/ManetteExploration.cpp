@@ -17,6 +17,9 @@
 #include "Manette.h"
 #include "Monde.h"
 #include "Objet.h"
+#include "Pnj.h"
+#include "Route.h"
+#include "level/Coffres.h"
 #include "level/Interrupteurs.h"
 #include "level/Fissures.h"
 #include "level/Portes.h"
@@ -152,6 +155,7 @@ bool Manette::faitGeste(int genre, int a, int b, const But& vers) {
         }
         case 3: fait = va(vers); break;
         case 7: fait = Gestes(*this).ecarte(a, b); break;
+        case 8: fait = parle(a); break;
         case 4: {
             fait = va(vers);
             if (!fait) break;
@@ -195,6 +199,9 @@ But Manette::butDe(int genre, int a, int b) {
             v.nom = "crack " + std::to_string(a) + " " + std::to_string(b);
             v.vise = {16 * a, 16 * b};
             v.ici = [a, b](int x, int y) { return Rect{16 * a, 16 * b, 16, 16}.touche(x - 6, y + 2, 28, 28); };
+            break;
+        case 8:
+            v.nom = "person " + std::to_string(a);
             break;
         case 4:
             v.nom = "room " + std::to_string(a) + " " + std::to_string(b);
@@ -295,8 +302,8 @@ bool abattable(Ennemi* k) {
 
 // Beats, one by one, the enemies his sword hurts in the rooms no turret
 // guards until `assez` says so; with `seLaisse` he does not strike but walks
-// into them, to be hurt.
-bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
+// into them, to be hurt (and with `jusquAuBout` into a blow that fells him).
+bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse, bool jusquAuBout = false) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -313,9 +320,9 @@ bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse) {
     std::function<bool()> tombe;   // the last try that failed only with him fallen
     // Not into the blows of one seen to take all he has left; in his own
     // form, for its hearts, none seen to take a third of it.
-    auto abattable = [&m, h, seLaisse](Ennemi* k) {
+    auto abattable = [&m, h, seLaisse, jusquAuBout](Ennemi* k) {
         if (!joueur::abattable(k)) return false;
-        if (seLaisse) return m.coupDe(k) < h->getVie();
+        if (seLaisse) return jusquAuBout || m.coupDe(k) < h->getVie();
         return h->getVrak() || 3 * m.coupDe(k) <= h->getVie();
     };
     for (int n = 0; n < 80 && !assez() && p.jeu()->getZone() == zone; n++) {
@@ -435,7 +442,7 @@ bool quitteForme(Manette& m) {
     return false;
 }
 
-bool Manette::apaise(int cout) {
+bool Manette::apaise(int cout, const But* porte) {
     Joueur* h = p.heros();
     if (!h->getVraktaven()) return true;
     const int max = h->getVrakmax();
@@ -454,13 +461,75 @@ bool Manette::apaise(int cout) {
             return false;
         }
     }
+    if (h->getVrak() && porte) {
+        // The form's kills bring hearts and its wounds leave the gauge as it
+        // is: it is kept to the last kill, made where the walk to the door
+        // costs the least.
+        abatJusque(*this, [h] { return !h->getVrak() || h->getVrakjauge() <= 1; }, false);
+        return versLaPorte(cout, *porte);
+    }
     if (h->getVrak() && !quitteForme(*this)) return false;
-    // Then hearts from the enemies he beats, while what the fight may cost
-    // still leaves the gauge short of full.
+    return soigneAvant(cout);
+}
+
+// Then hearts from the enemies he beats, while what the fight may cost
+// still leaves the gauge short of full.
+bool Manette::soigneAvant(int cout) {
+    Joueur* h = p.heros();
+    const int max = h->getVrakmax();
     abatJusque(*this, [h, cout, max] { return h->getVrak() || h->getVie() + 1 >= h->getVieMax() || h->getVrakjauge() + cout + 2 > max; },
                false);
     if (h->getVrak()) return quitteForme(*this);
     return h->getVie() > 0;
+}
+
+bool Manette::versLEntree() {
+    Joueur* h = p.heros();
+    if (!h->getVrak() || !p.jeu()->isDonjon() || !attendJeu()) return false;
+    const int x = h->getX(), y = h->getY();
+    if (p.tenues().count(SDLK_BACKSPACE) && !image({})) return false;
+    if (!image({SDLK_BACKSPACE}) || !image({}) || !attendJeu()) return false;
+    return h->getX() != x || h->getY() != y;
+}
+
+// Each way of ending the form and walking into the master's room, in a
+// copy: the last kill here, or by the zone's way in (the cursed form goes
+// back there at once, or falls and stands there again with his life back
+// and the gauge as it was); hearts on the way or none. The one kept leaves
+// the fight the most to spend: the life above one and the gauge's room
+// below full, the smaller of the two; a fall only when no way without one
+// leaves what a master's fight takes.
+bool Manette::versLaPorte(int cout, const But& porte) {
+    Joueur* h = p.heros();
+    const int morts = h->getMort(), debut = p.frame();
+    std::string r;
+    // Into blows until one fells him, and up again at the way in.
+    auto tombe = [this, h, morts] {
+        abatJusque(*this, [h, morts] { return h->getMort() > morts; }, true, true);
+        for (int f = 0; f < 600 && h->getMort() == morts; f++)
+            if (!image({})) return false;
+        return h->getMort() > morts && attendJeu();
+    };
+    const int v = p.meilleur(
+        6,
+        [&](Pilote&, int i, std::string& raison) -> double {
+            const bool chute = i >= 4, entree = !chute && (i & 1), coeurs = chute ? i == 4 : !(i & 2);
+            const bool ok = (!entree || versLEntree()) && (!chute || tombe()) &&
+                            (!h->getVrak() || quitteForme(*this)) && (!coeurs || soigneAvant(cout)) &&
+                            ouvreVers(porte) && va(porte) && h->getMort() == morts + chute && !h->getVrak();
+            raison = pourquoi;
+            if (journal)
+                std::fprintf(stderr, "      into the master's room %s, %s: %s at frame %d, life %d, gauge %d/%d\n",
+                             chute ? "fallen first" : entree ? "from the way in" : "from here",
+                             coeurs ? "hearts first" : "no hearts", ok ? "there" : pourquoi.c_str(), p.frame(),
+                             h->getVie(), h->getVrakjauge(), h->getVrakmax());
+            if (!ok) return -1;
+            const int marge = std::min(h->getVie() - 1, h->getVrakmax() - 1 - h->getVrakjauge());
+            return std::min(marge, cout) * 1000.0 - (chute ? 500 : 0) + h->getVie() - (p.frame() - debut) / 1e6;
+        },
+        1e300, &r);
+    if (v < 0) pourquoi = r.empty() ? "the hero could not come back to the door out of his cursed form" : r;
+    return v >= 0;
 }
 
 bool Manette::fais(int genre, int a, int b) {
@@ -642,7 +711,9 @@ bool Manette::explore(const But& cible, int tours) {
         vers.nom = geste.cle;
         vers.ici = geste.ici;
         vers.vise = {fin.x, fin.y};
-        if (journal) std::fprintf(stderr, "    explore: %s (frame %d, life %d)\n", geste.cle.c_str(), p.frame(), h->getVie());
+        if (journal)
+            std::fprintf(stderr, "    explore: %s toward %s from (%d, %d) (frame %d, life %d)\n", geste.cle.c_str(),
+                         cible.nom.c_str(), h->getX(), h->getY(), p.frame(), h->getVie());
         // Tried a few ways in copies of the game; the way that costs least life is kept.
         essais[geste.cle]++;
         gestesFaits++;
@@ -952,6 +1023,20 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                         sources.push_back({bc, 1, c, r});
                     }
                 if (!boss) {
+                    // A captive of the road whose word hands a key, while he has not yet.
+                    const carto::Etat tenu = carto::Etat::de(h);
+                    for (const carto::Etape& e : carto::route()) {
+                        if (e.zone != zone || e.action != carto::Action::parler || e.texte != coffres::textePetiteCle ||
+                            std::all_of(e.gains.begin(), e.gains.end(), [&tenu](const carto::Borne& g) { return tenu.tient(g); }))
+                            continue;
+                        for (Pnj* q = j->getListePnjs()->getSuivant(); q; q = q->getSuivant()) {
+                            if (q->getId() != e.id || q->getVie() <= 0) continue;
+                            But bp = aCoteDe((q->getX() + 8) / 16, (q->getY() + 16) / 16, "");
+                            bp.nom = "person " + std::to_string(e.id) + ", whose word hands a key";
+                            sources.push_back({bp, 8, e.id, 0});
+                            break;
+                        }
+                    }
                     for (Objet* o = j->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
                         if (o->getVie() == 0 || o->getType() != objCle) continue;
                         But bo;
@@ -978,8 +1063,10 @@ bool Manette::ouvreVers(const But& cible, int tours, int profondeur) {
                 int mieux = -1, prixMieux = 1 << 30;
                 for (size_t i = 0; i < sources.size(); i++) {
                     if (essais.count(sources[i].but.nom) && essais[sources[i].but.nom] >= 3) continue;
+                    // Every door open but this one: a key behind it opens nothing.
                     But rb = sources[i].but;
-                    rb.portes = relache.portes;
+                    for (const Rect& r : relache.portes)
+                        if (r.x != k.murs.x || r.y != k.murs.y || r.w != k.murs.w || r.h != k.murs.h) rb.portes.push_back(r);
                     Chemin cs;
                     if (!cs.planifie(p, rb)) continue;
                     if ((int)cs.pas.size() < prixMieux) {

@@ -1,5 +1,6 @@
 #include "Parcours.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -108,9 +109,16 @@ bool parcourt(Manette& m, const But& b) {
         vers.vise = {s.x, s.y};
         const int x = s.x, y = s.y;
         vers.ici = [x, y](int hx, int hy) { return std::abs(hx - x) <= 4 && std::abs(hy - y) <= 4; };
-        if (!m.ouvreVers(vers) || !m.auMieux([&m, &vers] { return m.va(vers); })) return false;
+        if (m.journal) std::fprintf(stderr, "    station: %s (frame %d, life %d)\n", s.nom, p.frame(), p.heros()->getVie());
+        if (!m.ouvreVers(vers) || !m.auMieux([&m, &vers] { return m.va(vers); })) {
+            if (m.journal) std::fprintf(stderr, "    station %s not reached: %s\n", s.nom, m.pourquoi.c_str());
+            return false;
+        }
         Gestes g(m);
-        if (!m.auMieux([&g, &s] { return s.geste(g); })) return false;
+        if (!m.auMieux([&g, &s] { return s.geste(g); })) {
+            if (m.journal) std::fprintf(stderr, "    station %s not done: %s\n", s.nom, m.pourquoi.c_str());
+            return false;
+        }
     }
     Chemin c;
     return c.planifie(p, b);

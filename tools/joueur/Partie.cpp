@@ -286,7 +286,7 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     parcourt(m, b);
     if (!m.ouvreVers(b)) return false;
     // A master's blow (six life) must not fill the gauge of a hero who carries the curse.
-    if (boss::estBoss(id) && m.pilote().heros()->getVraktaven() && !(m.apaise(8) && m.ouvreVers(b))) return false;
+    if (boss::estBoss(id) && m.pilote().heros()->getVraktaven() && !(m.apaise(8, &b) && m.ouvreVers(b))) return false;
     auto dansSalle = [zone, salle](Ennemi* e) {
         const regions::Rect r = regions::salleDe(zone, e->getX() + e->getW() / 2, e->getY() + e->getH() / 2);
         return r.g == salle.g && r.h == salle.h;
