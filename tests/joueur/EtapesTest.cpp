@@ -301,4 +301,35 @@ TEST(CursedHero, WhoWantsAnItemLeavesTheFormFirst) {
     rejoueA(jeu, fin);
 }
 
+// Come to Wenmar Temple with one rod's shot of magic left, as Ossith Temple's
+// ice rod leaves him, the hero makes up what its masters take (only the rods
+// wear the first down, beyond a teleporter with no jar) from the jars of the
+// enemies he beats on the way.
+TEST(LowMagic, IsMadeUpFromTheJarsOfTheEnemiesHeBeats) {
+    const joueur::Depart* d = joueur::departDe(65, 1);
+    ASSERT_NE(d, nullptr);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    const int besoin = 7 * 4;   // seven shots of a rod
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+        Joueur* h = p.heros();
+        ASSERT_EQ(h->getMagie(), d->magie);
+        ASSERT_LT(h->getMagie(), besoin);
+        m.finPas = p.frame() + 40000;
+        ASSERT_TRUE(m.rechargeMagie(besoin)) << m.pourquoi;
+        ASSERT_TRUE(m.tient({}, 20));
+        EXPECT_GE(h->getMagie(), besoin);
+        EXPECT_EQ(h->getMort(), 0) << "played without falling";
+        std::printf("magic %d/%d at frame %d, life %d/%d\n", h->getMagie(), h->getMagieMax(), p.frame(), h->getVie(),
+                    h->getVieMax());
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
+
 }  // namespace

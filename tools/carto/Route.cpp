@@ -114,7 +114,9 @@ const std::vector<Etape>& route() {
         {"the mayor teaches the Voidlament", 55, A::parler, 25, 464, 96, 356, {avancement(65)}, {melodie(1)}, {}},
         // The melodies are played on it: the Voidlament opens the way to the fourth cave, the
         // Wraithcall locks Vrak-Taven in the mask.
-        {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle)}, {}},
+        // Its chest holds the lantern too.
+        {"a cave's chest gives the Tidewhistle", 32, A::coffre, 0, 9, 5, 229, {}, {objet(invTidewhistle), objet(invLanterne)},
+         {}},
         {"the fourth cave's chest gives the golden gloves", 42, A::coffre, 0, 9, 5, 240, {}, {objet(invGants, 2)},
          {bombes, objet(invTidewhistle), melodie(1)}},
 

@@ -319,6 +319,10 @@ bool lutte(Manette& m, const Plan& plan) {
     };
     for (int f = 0; f < plan.max;) {
         if (plan.gagne()) return true;
+        if (plan.vain && plan.vain()) {
+            m.pourquoi = "nothing left to win the fight with " + plan.nom;
+            return false;
+        }
         if (j->getZone() != zone) {
             m.pourquoi = "left the zone in the fight with " + plan.nom;
             return false;

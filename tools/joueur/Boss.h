@@ -45,6 +45,7 @@ struct Plan {
     std::function<void()> regarde;                      // what the player notes each frame, or null
     std::vector<std::function<Touches(int)>> coups;     // openings: the keys of their k-th frame
     std::function<double()> bilan;                      // how well off the hero is (higher is better)
+    std::function<bool()> vain;                         // nothing left can win it (null: never so)
     int segment = 8;                                    // frames of an opening
     int horizon = 40;                                   // frames of reflexes after it
     int max = 30000;                                    // frames of the whole fight

@@ -26,6 +26,10 @@ const int balle = 5;      // the one shot of its that the sword sends back
 const int colonne6 = 6;   // a pillar of fire, below it
 const int sort = 7;       // the bouncing spell
 const int jumeau = 73, jumelle = 74;
+const int coutBaguette = 4;   // the magic a rod's shot costs
+// The first twin's shots down to where the second comes down, one to finish
+// the last, and one to spare.
+const int magieDesJumeaux = 7 * coutBaguette;
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
 
@@ -88,6 +92,9 @@ bool vaincGardien(Manette& m) {
 bool vaincJumeaux(Manette& m) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
+    // Beyond the teleporter only the rods' shots wear the first twin down and
+    // finish the last: the magic is made up before.
+    if (!vivant(p, jumeau)) m.rechargeMagie(magieDesJumeaux);
     Ennemi* e = affronte(m, jumeau, slotGlace);
     if (!e) return false;
     Ennemi* f = e->getSuivant();
@@ -108,19 +115,24 @@ bool vaincJumeaux(Manette& m) {
         if (std::abs(y - cy) > 2) return {y < cy ? SDLK_DOWN : SDLK_UP};
         if (h->getDirection() != nord) return {SDLK_UP};
         // One ball at a time, and none while it flashes: the magic is short.
-        if (t->getY() < 0 || t->getInvincible() || sortEnVol(p.jeu()) || h->getMagie() < 4) return {};
+        if (t->getY() < 0 || t->getInvincible() || sortEnVol(p.jeu()) || h->getMagie() < coutBaguette) return {};
         return presse(p, SDLK_LSHIFT);
     };
     Plan r = plan(m, e, "Wenmar's masters", {0, 2, 4, 6});
     r.max = 60000;
     // The second comes down at the first blow that finds the first below 50.
     r.gagne = [e, f] { return e->getVie() <= 0 || f->getY() > -152; };
+    // Its own balls sent back do not hurt it: with no magic for the rod, no shot of it flying
+    // and none on its way into the gauge, the fight would stand still to its end.
+    r.vain = [&p, h] { return h->getMagie() < coutBaguette && h->getBoostMagie() <= 0 && !sortEnVol(p.jeu()); };
     r.reflexe = [dessous, e] { return dessous(e); };
     r.bilan = [&p, e, f, morts] {
         return vie(p, morts) - 300.0 * (std::max(0, e->getVie()) + std::max(0, f->getVie())) +
                (e->getVie() <= 0 && f->getVie() <= 0 ? 1e6 : 0);
     };
+    const std::function<bool()> sansMagie = r.vain;
     if (!lutte(m, r)) return false;
+    r.vain = nullptr;
     // Then the balls sent back straight up from a spot below the two, facing
     // up: the swing is timed by the openings, a step aside is one of them.
     // The ice freezes the first, which then casts no fire: so first, from a
@@ -164,6 +176,7 @@ bool vaincJumeaux(Manette& m) {
         }
         r.gagne = [reste] { return reste->getVie() <= 0; };
         r.reflexe = [dessous, reste] { return dessous(reste); };
+        r.vain = sansMagie;
         if (!lutte(m, r)) return false;
     }
     return prendRecompense(m);

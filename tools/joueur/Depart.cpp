@@ -52,6 +52,8 @@ const std::vector<Depart>& departs() {
         {63, 24, 784, 400, nord, false, {porteBoss(24)}},     // Ossith Temple's master's room, the master beaten
         {64, 25, 632, 1880, nord},    // Wenmar Temple, from its land
         {65, 25, 632, 1880, nord},    // Wenmar Temple again, its shield taken
+        // The same with the magic Ossith Temple's ice rod left him: one shot's worth.
+        {65, 25, 632, 1880, nord, false, {}, false, 0, 0, 4},
         {66, 25, 784, 1300, nord, false, {porteBoss(25)}},    // Wenmar Temple's master's room, its heart container taken
         {67, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
         {68, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
@@ -97,6 +99,7 @@ void prepare(Jeu* jeu, Joueur* j, const Depart& d) {
     // Life first: a loss fills the gauge.
     if (d.vie) j->setVie(d.vie);
     if (d.jauge) j->setVrakjauge(d.jauge);
+    if (d.magie >= 0) j->setMagie(d.magie);
     jeu->setZone(d.zone);
     j->setX(d.x);
     j->setY(d.y);

@@ -29,6 +29,8 @@ struct Depart {
     bool maudit = false;
     // Life and gauge as the whole game brings him here (full and empty when 0).
     int vie = 0, jauge = 0;
+    // Magic as the whole game brings him here (full when below 0).
+    int magie = -1;
 };
 
 const std::vector<Depart>& departs();

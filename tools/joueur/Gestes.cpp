@@ -173,7 +173,9 @@ bool Gestes::utilise(int slot) {
 bool Gestes::prendMagie(int besoin) {
     Joueur* h = p.heros();
     besoin = std::min(besoin, h->getMagieMax());
-    for (int n = 0; n < 10 && h->getMagie() < besoin; n++) {
+    // A jar's magic flows in over the next frames: what is on its way counts.
+    auto a = [h] { return h->getMagie() + std::max(0, h->getBoostMagie()); };
+    for (int n = 0; n < 10 && a() < besoin; n++) {
         Objet* pot = nullptr;
         size_t pres = 1u << 30;
         for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
@@ -189,7 +191,7 @@ bool Gestes::prendMagie(int besoin) {
         }
         if (!pot || !m.auMieux([this, pot] { return m.ramasse(pot); })) break;
     }
-    return h->getMagie() >= besoin;
+    return a() >= besoin;
 }
 
 bool Gestes::souleve(int c, int r) {

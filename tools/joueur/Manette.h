@@ -73,6 +73,9 @@ class Manette {
     bool apaise(int cout, const But* porte = nullptr);
     // Hearts from the enemies he beats while the gauge leaves `cout` room.
     bool soigneAvant(int cout);
+    // Before a fight only a rod's shots win: the magic jars in reach, then
+    // those the enemies he beats let fall, until he has `besoin` magic.
+    bool rechargeMagie(int besoin);
     // The cursed form's way back to where he came into a dungeon.
     bool versLEntree();
     bool versLaPorte(int cout, const But& porte);

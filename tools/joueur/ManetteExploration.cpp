@@ -481,6 +481,19 @@ bool Manette::soigneAvant(int cout) {
     return h->getVie() > 0;
 }
 
+bool Manette::rechargeMagie(int besoin) {
+    Joueur* h = p.heros();
+    besoin = std::min(besoin, h->getMagieMax());
+    auto assez = [this, h, besoin] {
+        return h->getMagie() + std::max(0, h->getBoostMagie()) >= besoin || Gestes(*this).prendMagie(besoin);
+    };
+    if (assez()) return true;
+    if (journal)
+        std::fprintf(stderr, "    magic %d of the %d the fight takes: enemies beaten for their jars (frame %d)\n",
+                     h->getMagie(), besoin, p.frame());
+    return abatJusque(*this, assez, false);
+}
+
 bool Manette::versLEntree() {
     Joueur* h = p.heros();
     if (!h->getVrak() || !p.jeu()->isDonjon() || !attendJeu()) return false;
