@@ -324,7 +324,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     if (!gagne) {
         // Every way fell: fallen, he comes back from the zone's door with his hearts back, once.
         static int encore = 0;
-        if (encore > 0 || !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }))
+        if (encore > 0 ||
+            !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }, true))
             return false;
         encore++;
         const bool ok = vaincs(m, zone, id, x, y);
