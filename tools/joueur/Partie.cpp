@@ -147,6 +147,25 @@ std::vector<Pos> pocheDe(Pilote& p, int depuis) {
     return v;
 }
 
+// Whether, from where he stands, another way on to `zone` than the one that
+// fell (`tombee`) and than back into `depuis` starts at a way out of the live
+// zone he can walk to: then the places he was set down at are no pocket.
+bool autreIssue(Pilote& p, int depuis, int tombee, int zone, std::set<std::pair<int, int>> fermes) {
+    const int ici = p.jeu()->getZone();
+    fermes.insert({ici, tombee});
+    fermes.insert({ici, depuis});
+    for (int n = 0; n < 8; n++) {
+        const std::vector<int> v = zonesVers(p, ici, zone, fermes);
+        if (v.empty()) return false;
+        But b;
+        b.versZone = v.front();
+        Chemin c;
+        if (c.planifie(p, b)) return true;
+        fermes.insert({ici, v.front()});
+    }
+    return false;
+}
+
 }  // namespace
 
 // A way out the rules know but the land does not let him reach (a shore
@@ -182,7 +201,7 @@ bool rejoins(Manette& m, int zone) {
             // Set down in a pocket that leads only back where he came from (a
             // temple's courtyard): its places are left out of the ways from
             // that zone, and back he goes to take another.
-            if (precedente && !poches.count({precedente, ici})) {
+            if (precedente && !poches.count({precedente, ici}) && !autreIssue(p, precedente, v.front(), zone, fermes)) {
                 const std::vector<Pos> poche = pocheDe(p, precedente);
                 if (!poche.empty()) {
                     poches[{precedente, ici}] = poche;
