@@ -301,7 +301,10 @@ bool abattable(Ennemi* k) {
 // Beats, one by one, the enemies his sword hurts in the rooms no turret
 // guards until `assez` says so; with `seLaisse` he does not strike but walks
 // into them, to be hurt (and with `jusquAuBout` into a blow that fells him).
-bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse, bool jusquAuBout = false) {
+// With `salleFaite` the room he stands in counts as cleared from the start: with
+// none to beat there, one step out and back brings them again.
+bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse, bool jusquAuBout = false,
+                bool salleFaite = false) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone();
@@ -313,8 +316,8 @@ bool abatJusque(Manette& m, const std::function<bool()>& assez, bool seLaisse, b
     // The room last cleared where no turret stands: every room change brings
     // the zone's enemies back, so one step out of it and back gives its
     // enemies to beat again.
-    bool aLaRonde = false;
-    regions::Rect ronde{};
+    bool aLaRonde = salleFaite;
+    regions::Rect ronde = regions::salleDe(zone, h->getX(), h->getY());
     std::function<bool()> tombe;   // the last try that failed only with him fallen
     // Not into the blows of one seen to take all he has left; in his own
     // form, for its hearts, none seen to take a third of it.
@@ -489,9 +492,10 @@ bool Manette::rechargeMagie(int besoin) {
     };
     if (assez()) return true;
     if (journal)
-        std::fprintf(stderr, "    magic %d of the %d the fight takes: enemies beaten for their jars (frame %d)\n",
-                     h->getMagie(), besoin, p.frame());
-    return abatJusque(*this, assez, false);
+        std::fprintf(stderr, "    magic %d of the %d the fight takes: enemies beaten for their jars (frame %d, at (%d, %d))\n",
+                     h->getMagie(), besoin, p.frame(), h->getX(), h->getY());
+    // Those of the rooms he came through lie beaten: a step out and back brings them again.
+    return abatJusque(*this, assez, false, false, true);
 }
 
 bool Manette::versLEntree() {

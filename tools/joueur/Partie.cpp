@@ -495,12 +495,15 @@ bool faitEtape(Manette& m, const carto::Etape& e) {
         m.pourquoi = "what the story needs before it is not there yet";
         return false;
     }
-    // Short of the magic a master ahead wants: a shop first, as much as the purse pays.
+    // Short of the magic a master ahead wants: a shop first, as much as the purse pays; then
+    // the jars of the enemies of the master's own zone, while the way back out is still open.
     if (const int voulu = magieVoulue(e.zone)) {
         Joueur* h = m.pilote().heros();
-        if (h->getMagie() * 4 < std::min(voulu, h->getMagieMax()) * 3 && h->getRubis() + h->getBoostRubis() >= prixFiole &&
-            !maitreBattu(m.pilote(), e.zone) && !acheteMagie(m, voulu))
-            m.pourquoi.clear();
+        auto court = [h, voulu] { return h->getMagie() * 4 < std::min(voulu, h->getMagieMax()) * 3; };
+        if (court() && !maitreBattu(m.pilote(), e.zone)) {
+            if (h->getRubis() + h->getBoostRubis() >= prixFiole && !acheteMagie(m, voulu)) m.pourquoi.clear();
+            if (court() && m.pilote().jeu()->getZone() == e.zone && !m.rechargeMagie(voulu)) m.pourquoi.clear();
+        }
     }
     switch (e.action) {
         case A::arriver: return arrive(m, e);
