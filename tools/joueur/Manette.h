@@ -160,6 +160,9 @@ class Manette {
 // fallen he goes on from the game-over choice at the zone's door with his
 // hearts back and what he won kept. True when that is where he stands now.
 bool presseLePas(Manette& m, const std::function<bool()>& f);
+// The same whatever the ways of f ended on (a fight lost at the little life
+// he came with): true when f once more let him fall and go on so.
+bool repartDeLaPorte(Manette& m, const std::function<bool()>& f);
 
 // Beats enemies in the rooms no turret guards until the cursed form's gauge
 // is empty and the form gone (each fall lowers it by one).

@@ -272,13 +272,35 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         parcourt(m, ba);
         // The way there may lie through a floor switch's doorway (the Destiny
         // Tower's big key does).
-        const bool avant = m.parInterrupteurs;
-        m.parInterrupteurs = true;
-        const bool la = m.ouvreVers(ba);
-        m.parInterrupteurs = avant;
+        auto ouvre = [&m, &ba] {
+            const bool avant = m.parInterrupteurs;
+            m.parInterrupteurs = true;
+            const bool la = m.ouvreVers(ba);
+            m.parInterrupteurs = avant;
+            return la;
+        };
+        if (!ouvre()) return false;
+        auto bat = [&m, &ba, id] {
+            return m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
+        };
+        Joueur* h = m.pilote().heros();
+        // Come to the villain with too little life for every way of the
+        // fight (the long way through the tower to its boss key costs much),
+        // he falls in it and comes back from the zone's door with his hearts
+        // back, once.
+        const int vie = h->getVie();
+        auto perd = [&m, &ba, h] {
+            const int morts = h->getMort();
+            if (m.va(ba) && boss::vaincFinal(m, false)) return true;
+            // Down, he is carried to the game-over choice and on.
+            for (int f = 0; f < 3000 && h->getVie() <= 0 && h->getMort() == morts; f++)
+                if (!m.image({})) return false;
+            return false;
+        };
+        if (!bat() && !(id == 50 && vie < h->getVieMax() && repartDeLaPorte(m, perd) && h->getVie() > vie && ouvre() && bat()))
+            return false;
         // The villain's relic ends the game: play does not go on after it.
-        return la && m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) &&
-               (m.pilote().mode() == modeFin || m.attendJeu());
+        return m.pilote().mode() == modeFin || m.attendJeu();
     }
     // The hearts close by first: the way to the master may be long.
     soigneHors(m, &salle, 300);
