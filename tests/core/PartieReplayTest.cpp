@@ -90,6 +90,8 @@ const Attendu road[] = {
     {"the mask lies in a cave's chest", 36, 65, 22, 14},
     {"the keeper of the mask teaches the Wraithcall", 67, 65, 22},
     {"Ossith Temple's chest gives the ice rod", 24, 65, 22, 4},
+    {"Ossith Temple's master falls", 24, 65, 26},
+    {"Ossith Temple's fairy strengthens the sword", 24, 65, 26, -1, 1, "\"epee\": 4"},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

@@ -143,6 +143,9 @@ const Troncon legs[] = {
     {42, 43, 21},   // Quillmere Temple's masters, then its graal
     {44, 44, 22},   // into Ilvara Temple for its coat of mail
     {45, 47, 22},   // Ilvara Temple's master, its graal, the fifth, and the curse breaking
+    // From the beaten master's room: the graal, the curse breaking, then out by the boss door he came in
+    // through to the voice on the plain.
+    {46, 48, 9},
     {48, 49, 44},   // the voice heard on the plain, the Dawnbrand from the princess
     {50, 51, 18},   // the Haunted Mansion's master, then the mayor's daughter freed in his room
     // The same from the mansion's way in: its keys, its cracked floor blown and fallen through to the

@@ -6,13 +6,21 @@
 
 namespace joueur {
 
+namespace {
+
+// The flag of a dungeon's boss door once its big key opened it: a hero past
+// its master came in through it, and goes out the same way.
+carto::Borne porteBoss(int zone) { return carto::coffre(zone - 15, 0); }
+
+}  // namespace
+
 const std::vector<Depart>& departs() {
     // Each at the cell a way in lands him on: the step's own zone, or the
     // zone the step before leaves him in, so that the leg walks there; past a
-    // master, in the master's room.
+    // master, in the master's room, its boss door open behind him.
     static const std::vector<Depart> v = {
         {30, 19, 1432, 800, nord, true},    // under Korvash Temple's master's door, below its pegs
-        {31, 19, 1432, 640, nord},    // Korvash Temple's master's room, it beaten
+        {31, 19, 1432, 640, nord, false, {porteBoss(19)}},    // Korvash Temple's master's room, it beaten
         // Korvash Temple below the room of its master's door, cursed (the
         // hammer kept out of his hands), with the small key of the door between.
         {30, 19, 1432, 984, nord, true, {carto::cle(4, clePetite)}, true},
@@ -23,28 +31,28 @@ const std::vector<Depart>& departs() {
         {40, 20, 1432, 1400, nord},   // the Colosseum again, its Tetherline taken
         {41, 21, 792, 920, nord},     // Quillmere Temple, from the lake's land
         {42, 21, 3992, 520, nord, true},    // under Quillmere Temple's masters' door
-        {43, 21, 3992, 400, nord},    // Quillmere Temple's masters' room, they beaten
+        {43, 21, 3992, 400, nord, false, {porteBoss(21)}},    // Quillmere Temple's masters' room, they beaten
         {44, 22, 1912, 1400, nord},   // Ilvara Temple, from the plain
         {45, 22, 1432, 520, nord, true},    // under Ilvara Temple's master's door
-        {46, 22, 1432, 400, nord},    // Ilvara Temple's master's room, it beaten
+        {46, 22, 1432, 400, nord, false, {porteBoss(22)}},    // Ilvara Temple's master's room, it beaten
         {48, 22, 1912, 1400, sud},    // Ilvara Temple, going out to the plain
         {50, 18, 4312, 520, nord, true},    // under the Haunted Mansion's master's door
-        {51, 18, 4312, 400, nord},    // the Haunted Mansion's master's room, it beaten
+        {51, 18, 4312, 400, nord, false, {porteBoss(18)}},    // the Haunted Mansion's master's room, it beaten
         {50, 18, 2712, 1160, nord},   // the Haunted Mansion, from its land
         {52, 8, 456, 656, sud},       // the mansion's land, out of its door
         {53, 55, 152, 200, sud},      // Pellim's mayor's house, the Voidlament taught
         {55, 23, 152, 1160, nord},    // Teyl Temple, from its land
         {56, 23, 3352, 760, nord, true},    // under Teyl Temple's master's door
-        {57, 23, 3352, 640, nord},    // Teyl Temple's master's room, it beaten
+        {57, 23, 3352, 640, nord, false, {porteBoss(23)}},    // Teyl Temple's master's room, it beaten
         {58, 5, 344, 208, sud},       // Teyl Temple's land, out of its door
         // Before the mask's cave, not in it: its rock, blown open in play,
         // stands whole in a slot and would hold the hero in its mouth.
         {60, 10, 392, 656, sud},
         {61, 24, 2392, 1160, nord},   // Ossith Temple, from the mountain
-        {63, 24, 784, 400, nord},     // Ossith Temple's master's room, the master beaten
+        {63, 24, 784, 400, nord, false, {porteBoss(24)}},     // Ossith Temple's master's room, the master beaten
         {64, 25, 632, 1880, nord},    // Wenmar Temple, from its land
         {65, 25, 632, 1880, nord},    // Wenmar Temple again, its shield taken
-        {66, 25, 784, 1300, nord},    // Wenmar Temple's master's room, its heart container taken
+        {66, 25, 784, 1300, nord, false, {porteBoss(25)}},    // Wenmar Temple's master's room, its heart container taken
         {67, 8, 336, 128, sud},       // Wenmar Temple's land, out of its door
         {68, 27, 472, 2120, nord},    // the Secret Temple, from the house below it
         {69, 27, 472, 2120, nord},    // the Secret Temple again, its master beaten

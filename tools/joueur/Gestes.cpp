@@ -29,6 +29,7 @@ namespace {
 
 const int murPlein = 1, murAgrippe = 11, murVide = -1, murGlace = 13;
 const int porteeGrappin = 208;
+const int coutBaguette = 4, coutLanterne = 2;   // the magic a rod's shot and a flame cost
 const int dxDe[4] = {0, 0, -1, 1}, dyDe[4] = {-1, 1, 0, 0};
 
 bool debout(int a) { return a == animImmo || a == animMarche; }
@@ -167,6 +168,28 @@ bool Gestes::utilise(int slot) {
     }
     if (!m.image({})) return false;
     return attend([h] { return debout(h->getTypeAnim()); }, 400) || echec("the item's use did not end");
+}
+
+bool Gestes::prendMagie(int besoin) {
+    Joueur* h = p.heros();
+    besoin = std::min(besoin, h->getMagieMax());
+    for (int n = 0; n < 10 && h->getMagie() < besoin; n++) {
+        Objet* pot = nullptr;
+        size_t pres = 1u << 30;
+        for (Objet* o = p.jeu()->getListeObjets()->getSuivant(); o; o = o->getSuivant()) {
+            if (o->getVie() == 0 || (o->getType() != objPetiteMagie && o->getType() != objGrandeMagie)) continue;
+            But b;
+            const int ox = o->getX(), oy = o->getY(), ow = o->getW(), oh = o->getH();
+            b.ici = [ox, oy, ow, oh](int x, int y) { return x < ox + ow - 2 && ox + 2 < x + 16 && y + 8 < oy + oh - 2 && oy + 2 < y + 20; };
+            Chemin c;
+            if (c.planifie(p, b) && c.pas.size() < pres) {
+                pres = c.pas.size();
+                pot = o;
+            }
+        }
+        if (!pot || !m.auMieux([this, pot] { return m.ramasse(pot); })) break;
+    }
+    return h->getMagie() >= besoin;
 }
 
 bool Gestes::souleve(int c, int r) {
@@ -318,6 +341,8 @@ bool Gestes::allume(int c, int r) {
     if (w->motifValue(16 * c, 16 * r) == niveau::torcheAllumee) return true;
     const bool baguette = h->hasObjet(invBaguetteFeu) != 0;
     if (!baguette && !h->hasObjet(invLanterne)) return echec("nothing to light a torch with");
+    if (!prendMagie(baguette ? coutBaguette : coutLanterne))
+        return echec("no magic left to light a torch, and no magic jar in reach");
     Direction d = sud;
     if (!devantCase(c, r, {nord, sud, ouest, est}, d, "the torch of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(baguette ? slotFeu : slotLanterne)) return false;
@@ -341,6 +366,8 @@ bool Gestes::gele(int c, int r, Direction d) {
     Monde* w = p.monde();
     Jeu* j = p.jeu();
     Direction k = d;
+    // A rod's shot wants magic: what he spent on the way there is made up first.
+    if (!prendMagie(coutBaguette)) return echec("no magic left for the ice rod, and no magic jar in reach");
     if (!devantCase(c, r, {d}, k, "the water of cell " + std::to_string(c) + ", " + std::to_string(r))) return false;
     if (!utilise(slotGlace)) return false;
     attend([j] { return projectiles(j, projMagieGlace) == 0; }, 100);

@@ -105,6 +105,9 @@ class Gestes {
     bool nettoie(const std::function<bool()>& fini, int max = 30000);
     bool attend(const std::function<bool()>& f, int max);
 
+    // The magic jars lying in reach of the zone taken, nearest first, until
+    // he has `besoin` magic (or his gauge is full); whether he has it.
+    bool prendMagie(int besoin);
     // Picks the item of menu slot `slot` in the pause menu.
     bool choisit(int slot);
     // Uses the item of that slot once, where he stands, as he faces.

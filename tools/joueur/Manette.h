@@ -159,10 +159,12 @@ class Manette {
 // When the ways of f all ended with the hero fallen: f once more, and
 // fallen he goes on from the game-over choice at the zone's door with his
 // hearts back and what he won kept. True when that is where he stands now.
-bool presseLePas(Manette& m, const std::function<bool()>& f);
+// A lost fight gives up the frame his life runs out, before the game counts
+// the fall: `finDuCombat` plays those frames through so that fall counts too.
+bool presseLePas(Manette& m, const std::function<bool()>& f, bool finDuCombat = false);
 // The same whatever the ways of f ended on (a fight lost at the little life
 // he came with): true when f once more let him fall and go on so.
-bool repartDeLaPorte(Manette& m, const std::function<bool()>& f);
+bool repartDeLaPorte(Manette& m, const std::function<bool()>& f, bool finDuCombat = false);
 
 // Beats enemies in the rooms no turret guards until the cursed form's gauge
 // is empty and the form gone (each fall lowers it by one).

@@ -230,18 +230,20 @@ But Manette::butDe(int genre, int a, int b) {
 // with his hearts back and what he won kept. True when that is where he
 // stands now. Only the last way's reason is known: one out of time may have
 // come after ways that fell, so that too is tried.
-bool presseLePas(Manette& m, const std::function<bool()>& f) {
+bool presseLePas(Manette& m, const std::function<bool()>& f, bool finDuCombat) {
     if (m.pourquoi.find("fell") == std::string::npos && m.pourquoi.find("out of time") == std::string::npos)
         return false;
-    return repartDeLaPorte(m, f);
+    return repartDeLaPorte(m, f, finDuCombat);
 }
 
-bool repartDeLaPorte(Manette& m, const std::function<bool()>& f) {
+bool repartDeLaPorte(Manette& m, const std::function<bool()>& f, bool finDuCombat) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone(), morts = h->getMort();
     const bool ok = p.essaie([&](Pilote&, std::string&) {
         f();
+        for (int i = 0; finDuCombat && i < 3000 && h->getMort() == morts && h->getVie() <= 0; i++)
+            if (!m.image({})) break;
         return h->getMort() != morts && m.attendJeu() && p.jeu()->getZone() == zone && h->getVie() > 0;
     });
     if (ok && m.journal)

@@ -289,15 +289,9 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         // he falls in it and comes back from the zone's door with his hearts
         // back, once.
         const int vie = h->getVie();
-        auto perd = [&m, &ba, h] {
-            const int morts = h->getMort();
-            if (m.va(ba) && boss::vaincFinal(m, false)) return true;
-            // Down, he is carried to the game-over choice and on.
-            for (int f = 0; f < 3000 && h->getVie() <= 0 && h->getMort() == morts; f++)
-                if (!m.image({})) return false;
-            return false;
-        };
-        if (!bat() && !(id == 50 && vie < h->getVieMax() && repartDeLaPorte(m, perd) && h->getVie() > vie && ouvre() && bat()))
+        auto perd = [&m, &ba] { return m.va(ba) && boss::vaincFinal(m, false); };
+        if (!bat() &&
+            !(id == 50 && vie < h->getVieMax() && repartDeLaPorte(m, perd, true) && h->getVie() > vie && ouvre() && bat()))
             return false;
         // The villain's relic ends the game: play does not go on after it.
         return m.pilote().mode() == modeFin || m.attendJeu();
@@ -327,7 +321,8 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
     if (!gagne) {
         // Every way fell: fallen, he comes back from the zone's door with his hearts back, once.
         static int encore = 0;
-        if (encore > 0 || !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }))
+        if (encore > 0 ||
+            !presseLePas(m, [&m, &b, dansSalle] { return m.va(b) && m.combat(dansSalle, 20000, true); }, true))
             return false;
         encore++;
         const bool ok = vaincs(m, zone, id, x, y);

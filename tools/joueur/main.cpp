@@ -155,8 +155,9 @@ int main(int argc, char** argv) {
         // For whoever mends the player: a script played back, then a path looked for.
         rejoueScript(p, rejoue, jusque);
         Joueur* h = p.heros();
-        std::printf("frame %d zone %d hero (%d, %d) life %d keys %d\n", p.frame(), p.jeu()->getZone(), h->getX(),
-                    h->getY(), h->getVie(), h->getCle());
+        std::printf("frame %d zone %d hero (%d, %d) life %d keys %d magic %d/%d arrows %d bombs %d money %d\n", p.frame(),
+                    p.jeu()->getZone(), h->getX(), h->getY(), h->getVie(), h->getCle(), h->getMagie(), h->getMagieMax(),
+                    h->getFleche(), h->getBombe(), h->getRubis());
         if (vise[0] >= 0) {
             Monde* mo = p.monde();
             std::printf("at (%d, %d): tile %d, wall %d, content %d\n", vise[0], vise[1], mo->motifValue(vise[0], vise[1]),
