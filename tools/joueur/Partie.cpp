@@ -283,16 +283,18 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         auto bat = [&m, &ba, id] {
             return m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
         };
-        Joueur* h = m.pilote().heros();
-        // Come to the villain with too little life for every way of the
-        // fight (the long way through the tower to its boss key costs much),
-        // he falls in it and comes back from the zone's door with his hearts
-        // back, once.
-        const int vie = h->getVie();
+        // Every way of the villain's fight lost (come with too little life
+        // after the long way through the tower to its boss key; or the
+        // cursed form's stage, which no defence makes short, gone against
+        // him), he falls in it and comes back from the zone's door with his
+        // hearts back, and meets him again as he comes this time: a few times.
         auto perd = [&m, &ba] { return m.va(ba) && boss::vaincFinal(m, false); };
-        if (!bat() &&
-            !(id == 50 && vie < h->getVieMax() && repartDeLaPorte(m, perd, true) && h->getVie() > vie && ouvre() && bat()))
-            return false;
+        bool gagne = bat();
+        for (int fois = 0; !gagne && id == 50 && fois < 3; fois++) {
+            if (!repartDeLaPorte(m, perd, true) || !ouvre()) return false;
+            gagne = bat();
+        }
+        if (!gagne) return false;
         // The villain's relic ends the game: play does not go on after it.
         return m.pilote().mode() == modeFin || m.attendJeu();
     }
