@@ -92,6 +92,9 @@ const Attendu road[] = {
     {"Ossith Temple's chest gives the ice rod", 24, 65, 22, 4},
     {"Ossith Temple's master falls", 24, 65, 26},
     {"Ossith Temple's fairy strengthens the sword", 24, 65, 26, -1, 1, "\"epee\": 4"},
+    {"Wenmar Temple's chest gives the new shield", 25, 65, 26, -1, 1, "\"bouclier\": 3"},
+    {"Wenmar Temple's masters fall", 25, 65, 28},
+    {"Wenmar Temple's fairy gives the sword its full power", 25, 65, 28, -1, 1, "\"epee\": 5"},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.

@@ -18,6 +18,7 @@
 #include "Jeu.h"
 #include "Joueur.h"
 #include "Monde.h"
+#include "Partie.h"
 #include "Pnj.h"
 #include "Route.h"
 #include "TestSupport.h"
@@ -296,6 +297,15 @@ const Cas cas[] = {
          return m.va(b) && m.va(maison) && m.parle(51);
      },
      [](Pilote& p) { return p.heros()->getAvancement() == 8; }, 0, 0, 49, [](Joueur* h) { h->setRubis(0); }},
+    {"the shop of house 69 sells big vials until the magic gauge is full, and no more", "Wenmar Temple's masters fall",
+     69, 152, 200, [](Gestes& g) { return joueur::acheteMagie(g.manette(), 32); },
+     // The purse counts down a while after the sale.
+     [](Pilote& p) { return p.heros()->getMagie() == 32 && p.heros()->getRubis() + p.heros()->getBoostRubis() == 10; },
+     0, -32, 0,
+     [](Joueur* h) {
+         h->setMagie(0);
+         h->setRubis(110);
+     }},
     {"the mine's guard is waited for as he steps out of the way", "the mine's guard lets the hero pass", 3, 1104,
      304,
      [](Gestes& g) {

@@ -66,6 +66,11 @@ const Trajet trajets[] = {
     // The way out nearest the graal leads into the temple's courtyard, which
     // has no way on but back inside: he goes back and out by the gate.
     {"on from Heskel Temple's graal past its closed courtyard", "Heskel Temple's graal", 2},
+    // Out of the Colosseum's door the village above turns his own form
+    // away, so the fewest zones' way, north, is shut to him: the east way is
+    // open, and the door's place is no pocket for it.
+    {"out of the Colosseum past the village that turns his own form away", "the Colosseum's chest gives the Tetherline",
+     9},
 };
 
 INSTANTIATE_TEST_SUITE_P(FromTheKeptGame, Rejoins, testing::ValuesIn(trajets));

@@ -1,5 +1,6 @@
 #include "Partie.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -146,6 +147,25 @@ std::vector<Pos> pocheDe(Pilote& p, int depuis) {
     return v;
 }
 
+// Whether, from where he stands, another way on to `zone` than the one that
+// fell (`tombee`) and than back into `depuis` starts at a way out of the live
+// zone he can walk to: then the places he was set down at are no pocket.
+bool autreIssue(Pilote& p, int depuis, int tombee, int zone, std::set<std::pair<int, int>> fermes) {
+    const int ici = p.jeu()->getZone();
+    fermes.insert({ici, tombee});
+    fermes.insert({ici, depuis});
+    for (int n = 0; n < 8; n++) {
+        const std::vector<int> v = zonesVers(p, ici, zone, fermes);
+        if (v.empty()) return false;
+        But b;
+        b.versZone = v.front();
+        Chemin c;
+        if (c.planifie(p, b)) return true;
+        fermes.insert({ici, v.front()});
+    }
+    return false;
+}
+
 }  // namespace
 
 // A way out the rules know but the land does not let him reach (a shore
@@ -181,7 +201,7 @@ bool rejoins(Manette& m, int zone) {
             // Set down in a pocket that leads only back where he came from (a
             // temple's courtyard): its places are left out of the ways from
             // that zone, and back he goes to take another.
-            if (precedente && !poches.count({precedente, ici})) {
+            if (precedente && !poches.count({precedente, ici}) && !autreIssue(p, precedente, v.front(), zone, fermes)) {
                 const std::vector<Pos> poche = pocheDe(p, precedente);
                 if (!poche.empty()) {
                     poches[{precedente, ici}] = poche;
@@ -424,6 +444,67 @@ bool prendForme(Manette& m, bool maudit) {
     return false;
 }
 
+namespace {
+
+// The shops' counters of the big vial (a quarter of the gauge), read from
+// below their cell and paid.
+struct Comptoir {
+    int zone, c, r;
+};
+const Comptoir comptoirs[] = {{50, 11, 6}, {59, 11, 6}, {65, 11, 6}, {69, 9, 6}};
+const int prixFiole = 25;
+
+// Wenmar's twins are worn down by the rods alone: the fight wants a full
+// gauge, more than the jars of the way leave him after Ossith's master.
+int magieVoulue(int zone) { return zone == 25 ? 32 : 0; }
+
+}  // namespace
+
+bool acheteMagie(Manette& m, int besoin) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    besoin = std::min(besoin, h->getMagieMax());
+    const Comptoir* la = nullptr;
+    size_t loin = 1u << 30;
+    for (const Comptoir& c : comptoirs) {
+        const int ici = p.jeu()->getZone();
+        const std::vector<int> v = zonesVers(p, ici, c.zone);
+        const size_t n = ici == c.zone ? 0 : v.empty() ? 1u << 30 : v.size();
+        if (n < loin) loin = n, la = &c;
+    }
+    if (!la) {
+        m.pourquoi = "no shop in reach";
+        return false;
+    }
+    if (m.journal)
+        std::fprintf(stderr, "    magic %d of %d wanted: to the shop of zone %d (frame %d, %d rupees)\n", h->getMagie(),
+                     besoin, la->zone, p.frame(), h->getRubis());
+    // The purse and the gauge count on a while after each sale.
+    auto bourse = [h] { return h->getRubis() + h->getBoostRubis(); };
+    for (int n = 0; n < 8 && h->getMagie() < besoin && bourse() >= prixFiole; n++) {
+        const int avant = bourse();
+        if (!litPanneau(m, la->zone, la->c, la->r)) return false;
+        if (bourse() >= avant) {
+            m.pourquoi = "the shop of zone " + std::to_string(la->zone) + " sold no vial";
+            return false;
+        }
+        for (int f = 0; f < 400 && h->getBoostMagie() > 0; f++)
+            if (!m.image({})) return false;
+    }
+    return h->getMagie() >= besoin;
+}
+
+namespace {
+
+// Whether the master of `zone` is beaten yet, by what its row gives.
+bool maitreBattu(Pilote& p, int zone) {
+    for (const carto::Etape& e : carto::route())
+        if (e.zone == zone && e.action == carto::Action::vaincre && boss::estBoss(e.id)) return tient(p, e.gains);
+    return true;
+}
+
+}  // namespace
+
 // A deed of the road's rows, done the way its action says.
 bool faitEtape(Manette& m, const carto::Etape& e) {
     using A = carto::Action;
@@ -431,6 +512,13 @@ bool faitEtape(Manette& m, const carto::Etape& e) {
     if (!tient(m.pilote(), e.besoins)) {
         m.pourquoi = "what the story needs before it is not there yet";
         return false;
+    }
+    // Short of the magic a master ahead wants: a shop first, as much as the purse pays.
+    if (const int voulu = magieVoulue(e.zone)) {
+        Joueur* h = m.pilote().heros();
+        if (h->getMagie() * 4 < std::min(voulu, h->getMagieMax()) * 3 && h->getRubis() + h->getBoostRubis() >= prixFiole &&
+            !maitreBattu(m.pilote(), e.zone) && !acheteMagie(m, voulu))
+            m.pourquoi.clear();
     }
     switch (e.action) {
         case A::arriver: return arrive(m, e);

@@ -29,6 +29,9 @@ bool rejoins(Manette& m, int zone);
 bool ouvreCoffre(Manette& m, int zone, int c, int r, bool stations = false);
 // Takes the item of kind `type` lying nearest (x, y) in `zone`.
 bool prends(Manette& m, int zone, int type, int x, int y);
+// Buys the big vials at the nearest shop, as far as the purse pays, until
+// the magic gauge holds `besoin`.
+bool acheteMagie(Manette& m, int besoin);
 
 }  // namespace joueur
 
