@@ -95,6 +95,12 @@ const Attendu road[] = {
     {"Wenmar Temple's chest gives the new shield", 25, 65, 26, -1, 1, "\"bouclier\": 3"},
     {"Wenmar Temple's masters fall", 25, 65, 28},
     {"Wenmar Temple's fairy gives the sword its full power", 25, 65, 28, -1, 1, "\"epee\": 5"},
+    {"the three rare ghosts fall", 2, 65, 28},
+    {"the Secret Temple's master falls", 27, 65, 30},
+    {"the Secret Temple's chest gives the golden bow", 27, 65, 30, 0, 5},
+    {"Vrak-Taven is locked in the mask and leaves the heart container", 26, 65, 32, 14, 2},
+    {"the villain marches on the city", 12, 67, 32},
+    {"the siege of the plain is broken", 9, 68, 32},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.
