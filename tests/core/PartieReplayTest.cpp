@@ -101,6 +101,11 @@ const Attendu road[] = {
     {"Vrak-Taven is locked in the mask and leaves the heart container", 26, 65, 32, 14, 2},
     {"the villain marches on the city", 12, 67, 32},
     {"the siege of the plain is broken", 9, 68, 32},
+    {"the princess tells the truth", 44, 69, 32},
+    {"the monsters' gatekeeper lets Vrak-Taven pass", 43, 69, 32},
+    {"the humans' gatekeeper lets Taven pass", 43, 69, 32},
+    {"the mountain beyond the last cave", 14, 69, 32},
+    {"the Destiny Tower's guardian falls", 28, 69, 32},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.
