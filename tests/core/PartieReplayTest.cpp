@@ -6,6 +6,7 @@
 // the road below and leave what its row says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,7 +128,14 @@ struct Fait {
     std::string etape;
 };
 
-std::vector<Fait> etapesFaites() {
+// After the road's last step, the list may close on the two frames of the
+// game's end: the ending's text read, then the results shown.
+const char* const ligneDeLaFin = "the ending is read";
+const char* const ligneDesResultats = "the results are shown";
+
+bool estLaFin(const Fait& f) { return f.etape == ligneDeLaFin || f.etape == ligneDesResultats; }
+
+std::vector<Fait> toutesLesLignes() {
     std::vector<Fait> v;
     std::istringstream in(test::litFichier(std::string(JEU_SCENARIOS) + "/partie/etapes.txt"));
     std::string ligne;
@@ -140,6 +148,13 @@ std::vector<Fait> etapesFaites() {
         std::getline(l, f.etape);
         v.push_back(f);
     }
+    return v;
+}
+
+// The steps of the road alone.
+std::vector<Fait> etapesFaites() {
+    std::vector<Fait> v = toutesLesLignes();
+    v.erase(std::remove_if(v.begin(), v.end(), estLaFin), v.end());
     return v;
 }
 
@@ -211,6 +226,27 @@ TEST(PartieReplay, TheScriptPlaysTheSameWithSoundOnOrOff) {
         return s;
     };
     for (size_t n = 0; n < faits.size(); n++) EXPECT_EQ(sansMusique(avec[n]), sansMusique(sans[n])) << faits[n].etape;
+}
+
+// Once the script reaches the game's end, it ends on the ending's text read
+// and the results shown, in that order, after every step of the road.
+TEST(PartieReplay, TheScriptEndsOnTheEndingThenTheResults) {
+    const std::vector<Fait> lignes = toutesLesLignes();
+    std::vector<Fait> fin;
+    for (const Fait& f : lignes)
+        if (estLaFin(f)) fin.push_back(f);
+    if (fin.empty()) GTEST_SKIP() << "the script does not reach the game's end yet";
+    ASSERT_EQ(fin.size(), 2u);
+    ASSERT_GE(lignes.size(), 2u);
+    const Fait& lu = lignes[lignes.size() - 2];
+    const Fait& resultats = lignes.back();
+    ASSERT_EQ(lu.etape, ligneDeLaFin);
+    ASSERT_EQ(resultats.etape, ligneDesResultats);
+    EXPECT_EQ(lignes.size() - 2, (size_t)nombre) << "every step of the road done before the end";
+    ASSERT_LT(lu.frame, resultats.frame);
+    const std::vector<std::string> d = dumps(fin, "dummy");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_TRUE(test::montreLaFin(d[0], d[1]));
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ Touches renvoie(Manette& m, int avance);
 double vie(Pilote& p, int mortsAvant);
 
 // The families of bosses.
-bool vaincFinal(Manette& m);        // 50, the villain
+// 50, the villain; `essais` false: its first way played out in the live
+// game, to the hero's fall if it comes to that.
+bool vaincFinal(Manette& m, bool essais = true);
 bool vaincGardien(Manette& m);      // 31, hurt only by its own shots sent back
 bool vaincJumeaux(Manette& m);      // 73 and 74, each hurt by the other's shots sent back
 bool vaincVrak(Manette& m);         // 75, knocked down and taken by the mask

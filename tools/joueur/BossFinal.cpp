@@ -258,12 +258,13 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
 
 }  // namespace
 
-bool vaincFinal(Manette& m) {
+bool vaincFinal(Manette& m, bool essais) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     if (h->getVrak() && !m.tient(presse(p, SDLK_o), 1)) return false;
     Ennemi* e = affronte(m, villain, slotArc);
     if (!e) return false;
+    if (!essais) return combat(m, e, 48, 48);
     // A few ways, each played to its end in a copy of the game.
     return auMieux(m, 3, [&m, e](int i) { return combat(m, e, 48 + 8 * i, 48 + 16 * i); });
 }

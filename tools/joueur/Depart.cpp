@@ -62,6 +62,7 @@ const std::vector<Depart>& departs() {
         {71, 26, 1112, 1640, sud},    // Yorrun Temple, going out to the city's plain
         {74, 44, 152, 200, nord},     // the princess's house
         {77, 28, 792, 2360, nord},    // the Destiny Tower, from the mountain
+        {78, 28, 160, 2064, nord},    // the Destiny Tower's summit, its boss door behind him
     };
     return v;
 }

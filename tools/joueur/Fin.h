@@ -14,6 +14,10 @@ namespace joueur {
 // not showing or the results never come.
 bool litLaFin(Manette& m, int* vue = nullptr);
 
+// How the step list names those two frames, after the road's last step.
+inline const char* const ligneDeLaFin = "the ending is read";
+inline const char* const ligneDesResultats = "the results are shown";
+
 }  // namespace joueur
 
 #endif

@@ -165,6 +165,9 @@ class Manette {
 // A lost fight gives up the frame his life runs out, before the game counts
 // the fall: `finDuCombat` plays those frames through so that fall counts too.
 bool presseLePas(Manette& m, const std::function<bool()>& f, bool finDuCombat = false);
+// The same whatever the ways of f ended on (a fight lost at the little life
+// he came with): true when f once more let him fall and go on so.
+bool repartDeLaPorte(Manette& m, const std::function<bool()>& f, bool finDuCombat = false);
 
 // Beats enemies in the rooms no turret guards until the cursed form's gauge
 // is empty and the form gone (each fall lowers it by one).

@@ -233,6 +233,10 @@ But Manette::butDe(int genre, int a, int b) {
 bool presseLePas(Manette& m, const std::function<bool()>& f, bool finDuCombat) {
     if (m.pourquoi.find("fell") == std::string::npos && m.pourquoi.find("out of time") == std::string::npos)
         return false;
+    return repartDeLaPorte(m, f, finDuCombat);
+}
+
+bool repartDeLaPorte(Manette& m, const std::function<bool()>& f, bool finDuCombat) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     const int zone = p.jeu()->getZone(), morts = h->getMort();

@@ -292,13 +292,31 @@ bool vaincs(Manette& m, int zone, int id, int x, int y) {
         parcourt(m, ba);
         // The way there may lie through a floor switch's doorway (the Destiny
         // Tower's big key does).
-        const bool avant = m.parInterrupteurs;
-        m.parInterrupteurs = true;
-        const bool la = m.ouvreVers(ba);
-        m.parInterrupteurs = avant;
+        auto ouvre = [&m, &ba] {
+            const bool avant = m.parInterrupteurs;
+            m.parInterrupteurs = true;
+            const bool la = m.ouvreVers(ba);
+            m.parInterrupteurs = avant;
+            return la;
+        };
+        if (!ouvre()) return false;
+        auto bat = [&m, &ba, id] {
+            return m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3);
+        };
+        // Every way of the villain's fight lost (come with too little life
+        // after the long way through the tower to its boss key; or the
+        // cursed form's stage, which no defence makes short, gone against
+        // him), he falls in it and comes back from the zone's door with his
+        // hearts back, and meets him again as he comes this time: a few times.
+        auto perd = [&m, &ba] { return m.va(ba) && boss::vaincFinal(m, false); };
+        bool gagne = bat();
+        for (int fois = 0; !gagne && id == 50 && fois < 3; fois++) {
+            if (!repartDeLaPorte(m, perd, true) || !ouvre()) return false;
+            gagne = bat();
+        }
+        if (!gagne) return false;
         // The villain's relic ends the game: play does not go on after it.
-        return la && m.auMieux([&m, &ba] { return m.va(ba); }) && m.auMieux([&m, id] { return vaincBoss(m, id); }, 3) &&
-               (m.pilote().mode() == modeFin || m.attendJeu());
+        return m.pilote().mode() == modeFin || m.attendJeu();
     }
     // The hearts close by first: the way to the master may be long.
     soigneHors(m, &salle, 300);

@@ -274,9 +274,18 @@ int main(int argc, char** argv) {
         }
     }
     // The game won: its ending read through to the results screen, where the script ends.
+    // Its two frames close the step list: the ending's text read, the results shown.
     if (p.mode() == modeFin) {
-        if (joueur::litLaFin(m)) std::printf("the ending read, the results shown at frame %d\n", p.frame());
-        else std::printf("the ending: %s\n", m.pourquoi.c_str());
+        int vue = -1;
+        if (joueur::litLaFin(m, &vue) && vue >= 0) {
+            std::printf("the ending read at frame %d, the results shown at frame %d\n", vue, p.frame());
+            etapes += std::to_string(vue) + " " + joueur::ligneDeLaFin + "\n" + std::to_string(p.frame()) + " " +
+                      joueur::ligneDesResultats + "\n";
+        }
+        else {
+            std::printf("STUCK at the ending: %s\n", m.pourquoi.c_str());
+            bloque = true;
+        }
     }
     for (size_t n : enAttente) {
         std::printf("STUCK at step %zu \"%s\": %s\n", n + 1, road[n].nom.c_str(), raisons[n].c_str());
