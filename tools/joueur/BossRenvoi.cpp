@@ -26,7 +26,6 @@ const int balle = 5;      // the one shot of its that the sword sends back
 const int colonne6 = 6;   // a pillar of fire, below it
 const int sort = 7;       // the bouncing spell
 const int jumeau = 73, jumelle = 74;
-const int coutBaguette = 4;   // the magic a rod's shot costs
 // The first twin's shots down to where the second comes down, one to finish
 // the last, and one to spare.
 const int magieDesJumeaux = 7 * coutBaguette;

@@ -29,7 +29,6 @@ namespace {
 
 const int murPlein = 1, murAgrippe = 11, murVide = -1, murGlace = 13;
 const int porteeGrappin = 208;
-const int coutBaguette = 4, coutLanterne = 2;   // the magic a rod's shot and a flame cost
 const int dxDe[4] = {0, 0, -1, 1}, dyDe[4] = {-1, 1, 0, 0};
 
 bool debout(int a) { return a == animImmo || a == animMarche; }

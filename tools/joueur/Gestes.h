@@ -73,6 +73,9 @@ namespace joueur {
 // The pause menu's slots.
 enum Slot { slotArc = 0, slotGrappin = 1, slotBombes = 2, slotFeu = 3, slotGlace = 4, slotLanterne = 5, slotMarteau = 6 };
 
+// The magic a rod's shot and a flame of the lantern cost.
+const int coutBaguette = 4, coutLanterne = 2;
+
 class Gestes {
   public:
     explicit Gestes(Manette& m) : m(m), p(m.pilote()) {}
