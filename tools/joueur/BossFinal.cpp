@@ -68,6 +68,52 @@ Touches autour(Pilote& p, Ennemi* e, int sens, int ecartVoulu) {
     return t;
 }
 
+// The room the hero has to back away in, straight away from him, to the
+// region's edge.
+double recul(Pilote& p, Ennemi* e) {
+    Joueur* h = p.heros();
+    Monde* mo = p.monde();
+    const double hx = h->getX() + 8, hy = h->getY() + 16;
+    const double dx = hx - (e->getX() + e->getW() / 2.0), dy = hy - (e->getY() + e->getH() / 2.0);
+    const double n = std::max(1.0, std::hypot(dx, dy)), ux = dx / n, uy = dy / n;
+    double t = 1e9;
+    if (ux > 0.01) t = std::min(t, (mo->regionValue(2) - 8 - hx) / ux);
+    if (ux < -0.01) t = std::min(t, (mo->regionValue(0) + 8 - hx) / ux);
+    if (uy > 0.01) t = std::min(t, (mo->regionValue(3) - 8 - hy) / uy);
+    if (uy < -0.01) t = std::min(t, (mo->regionValue(1) + 16 - hy) / uy);
+    return std::max(0.0, t);
+}
+
+const int pas[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+
+Touches versPas(int sens) {
+    Touches t;
+    if (pas[sens][0]) t.insert(pas[sens][0] < 0 ? SDLK_LEFT : SDLK_RIGHT);
+    if (pas[sens][1]) t.insert(pas[sens][1] < 0 ? SDLK_UP : SDLK_DOWN);
+    return t;
+}
+
+// A way out of a corner, as the player plans it: `duree` frames one of
+// eight ways, round the ring (`sens` 8), or round him one way or the other
+// (9 and 10). Answers how much room it leaves him (below 0: hurt).
+double degage(Manette& m, Ennemi* e, int sens, int duree, int bord) {
+    Pilote& p = m.pilote();
+    Joueur* h = p.heros();
+    const int vie = h->getVie();
+    for (int f = 0; f < duree; f++) {
+        if (h->getVie() < vie) return -1;
+        Touches t;
+        if (libre(p) && debout(h->getTypeAnim()))
+            t = sens < 8 ? versPas(sens) : sens == 8 ? tourne(p, e, bord) : autour(p, e, sens == 9 ? 1 : -1, 40);
+        if (!m.image(t)) return -1;
+    }
+    if (h->getVie() < vie) return -1;
+    Monde* mo = p.monde();
+    const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8, cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
+    return 10000.0 + 60.0 * std::min(recul(p, e), 96.0) + 60.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
+           30.0 * std::abs(h->getX() - cx) - 60.0 * std::abs(h->getY() - cy);
+}
+
 // One blow of the cursed form, as the player plans it: away from him in
 // one of eight ways (or round the ring, `sens` 8) until he is `loin` pixels
 // off or a wall stops the hero, or round him one way or the other (`sens` 9
@@ -77,7 +123,6 @@ Touches autour(Pilote& p, Ennemi* e, int sens, int ecartVoulu) {
 double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
-    static const int pas[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
     const int vie = h->getVie(), vieBoss = e->getVie(), debut = p.frame();
     int immobile = 0, px = h->getX(), py = h->getY();
     bool court = true;
@@ -108,8 +153,7 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
                 else if (sens >= 8) {
                     t = tourne(p, e, 48);
                 } else {
-                    if (pas[sens][0]) t.insert(pas[sens][0] < 0 ? SDLK_LEFT : SDLK_RIGHT);
-                    if (pas[sens][1]) t.insert(pas[sens][1] < 0 ? SDLK_UP : SDLK_DOWN);
+                    t = versPas(sens);
                 }
             }
             if (h->getVrak() && !court) {
@@ -155,6 +199,7 @@ bool maudit(Manette& m, Ennemi* e, int bord) {
         }
         return total;
     };
+    bool sorti = false;
     for (int k = 0; k < 60 && e->getVie() > 1; k++) {
         if (h->getVie() <= 0) break;
         std::vector<std::pair<double, std::vector<int>>> rangs = {{0.0, {}}};
@@ -180,6 +225,30 @@ bool maudit(Manette& m, Ennemi* e, int bord) {
             std::fprintf(stderr, "  frame %d: cursed row of %zu (%.0f); hero (%d, %d) life %d; villain (%d, %d) life %d\n",
                          p.frame(), rangs.front().second.size(), rangs.front().first, h->getX(), h->getY(), h->getVie(),
                          e->getX(), e->getY(), e->getVie());
+        // A row cut short of the blows still wanted (the cursed blade cuts
+        // one more than the sword's level) is a corner ahead: out of it
+        // first, the way that leaves him the most room, unless he has just
+        // come out of one.
+        const int force = h->getEpee() + 1;
+        const size_t voulus = std::min<size_t>(profondeur, (e->getVie() - 2) / force + 1);
+        if (rangs.front().second.size() < voulus && !sorti) {
+            auto voie = [&m, e, bord](int i) { return degage(m, e, i % 11, 16 * (1 + i / 11), bord); };
+            const std::vector<double> v = p.evalue(33, [&m, &voie](Pilote&, int i) {
+                m.journal = false;
+                return voie(i);
+            });
+            const int i = (int)(std::max_element(v.begin(), v.end()) - v.begin());
+            if (v[i] >= 0) {
+                if (m.journal) std::fprintf(stderr, "  frame %d: out of a corner, way %d\n", p.frame(), i);
+                if (voie(i) < 0) {
+                    m.pourquoi = "a way out of a corner went otherwise than in its copy";
+                    return false;
+                }
+                sorti = true;
+                continue;
+            }
+        }
+        sorti = false;
         if (rangs.front().second.empty()) {
             // No blow lands unhurt: the ring a while, and the ways again.
             for (int f = 0; f < 16; f++)
