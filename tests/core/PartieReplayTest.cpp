@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Keyboard.h"
 #include "TestSupport.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Attendu {
     int objet = -1;      // an item of the inventory (objetId) he holds once it is done, -1 none
     int niveau = 1;      // at least at this level
     const char* aussi = "";   // a piece of the dump that must be there too, or ""
+    int mode = modeJeu;  // the game's mode once it is done: play, or the ending the last deed opens
 };
 
 // The road, step by step, as the player's regenerate command names them.
@@ -106,6 +108,7 @@ const Attendu road[] = {
     {"the humans' gatekeeper lets Taven pass", 43, 69, 32},
     {"the mountain beyond the last cave", 14, 69, 32},
     {"the Destiny Tower's guardian falls", 28, 69, 32},
+    {"the villain falls and leaves the Ulmarch", 28, 69, 32, -1, 1, "", modeFin},
 };
 
 // The level of item i in the dump's inventory; -1 when it cannot be read.
@@ -199,7 +202,7 @@ TEST(PartieReplay, EachStepOfTheRoadLeavesWhatItShould) {
         SCOPED_TRACE(e.etape);
         const std::string& d = d0[n];
         ASSERT_FALSE(d.empty());
-        EXPECT_EQ(champ(d, "mode"), 0) << d;
+        EXPECT_EQ(champ(d, "mode"), e.mode) << d;
         EXPECT_EQ(champ(d, "zone"), e.zone) << d;
         EXPECT_GE(champ(d, "avancement"), e.avancement) << d;
         EXPECT_GE(champ(d, "vieMax"), e.vieMax) << d;
