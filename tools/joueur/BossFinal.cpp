@@ -84,6 +84,7 @@ double recul(Pilote& p, Ennemi* e) {
     return std::max(0.0, t);
 }
 
+// The eight ways, from north round by east, and the arrows that walk each.
 const int pas[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 
 Touches versPas(int sens) {
@@ -179,8 +180,9 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
 }
 
 // The cursed form's stage, blow by blow: each blow's way is tried in copies
-// of the game and the best one played; false when none lands unhurt.
-bool maudit(Manette& m, Ennemi* e, int bord) {
+// of the game and the best one played; false when none lands unhurt. With
+// `coins`, a corner seen ahead is left first.
+bool maudit(Manette& m, Ennemi* e, int bord, bool coins) {
     Pilote& p = m.pilote();
     Joueur* h = p.heros();
     // The ways of a blow; a row of blows is judged by what its blows add up
@@ -231,7 +233,7 @@ bool maudit(Manette& m, Ennemi* e, int bord) {
         // come out of one.
         const int force = h->getEpee() + 1;
         const size_t voulus = std::min<size_t>(profondeur, (e->getVie() - 2) / force + 1);
-        if (rangs.front().second.size() < voulus && !sorti) {
+        if (coins && rangs.front().second.size() < voulus && !sorti) {
             auto voie = [&m, e, bord](int i) { return degage(m, e, i % 11, 16 * (1 + i / 11), bord); };
             const std::vector<double> v = p.evalue(33, [&m, &voie](Pilote&, int i) {
                 m.journal = false;
@@ -264,9 +266,10 @@ bool maudit(Manette& m, Ennemi* e, int bord) {
     return e->getVie() <= 1 && h->getVie() > 0;
 }
 
-// The fight, played one way: the ring he backs away on and how far ahead
-// each step is planned are what the ways differ in.
-bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
+// The fight, played one way: the ring he backs away on, how far ahead each
+// step is planned and whether the cursed stage leaves corners are what the
+// ways differ in.
+bool combat(Manette& m, Ennemi* e, int bord, int horizon, bool coins) {
     Pilote& p = m.pilote();
     // Frozen, he stands still: a chasing villain moves every frame.
     // A freeze lasts 2.4 s: he is left a little before it ends.
@@ -319,7 +322,7 @@ bool combat(Manette& m, Ennemi* e, int bord, int horizon) {
     // The first stage here; the cursed form's is played blow by blow below.
     plan.gagne = [e] { return e->getVie() <= 100; };
     plan.horizon = horizon;
-    if (!lutte(m, plan) || !maudit(m, e, bord)) return false;
+    if (!lutte(m, plan) || !maudit(m, e, bord, coins)) return false;
     // The last stage: his balls sent back.
     plan.gagne = [e] { return e->getVie() <= 0; };
     return lutte(m, plan) && prendRecompense(m);
@@ -333,9 +336,11 @@ bool vaincFinal(Manette& m, bool essais) {
     if (h->getVrak() && !m.tient(presse(p, SDLK_o), 1)) return false;
     Ennemi* e = affronte(m, villain, slotArc);
     if (!e) return false;
-    if (!essais) return combat(m, e, 48, 48);
-    // A few ways, each played to its end in a copy of the game.
-    return auMieux(m, 3, [&m, e](int i) { return combat(m, e, 48 + 8 * i, 48 + 16 * i); });
+    if (!essais) return combat(m, e, 48, 48, true);
+    // A few ways, each played to its end in a copy of the game: how the
+    // cursed stage goes turns on small things, so each ring and horizon is
+    // tried with corners left and without.
+    return auMieux(m, 6, [&m, e](int i) { return combat(m, e, 48 + 8 * (i % 3), 48 + 16 * (i % 3), i >= 3); });
 }
 
 }  // namespace boss
