@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -194,6 +195,26 @@ joueur::But salleDuMaitre(const joueur::Depart& d, const niveau::SalleBoss& sall
     return dedans;
 }
 
+// Plays `joue` in the game of slot d, its save kept where the replay tool
+// reads it, then replays the keys it held from that slot to the same end.
+void depuisLeSlot(const joueur::Depart* d, const std::function<void(joueur::Pilote&, joueur::Manette&)>& joue) {
+    ASSERT_NE(d, nullptr);
+    const std::string jeu = test::dossierDeJeu();
+    ASSERT_FALSE(jeu.empty());
+    Fin fin;
+    {
+        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
+        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
+        joueur::Manette m(p);
+        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+        m.finPas = p.frame() + 40000;
+        joue(p, m);
+        if (testing::Test::HasFatalFailure()) return;
+        fin = finDe(p);
+    }
+    rejoueA(jeu, fin);
+}
+
 // In the cursed form the menu's cursor does not move, so the hammer cannot be
 // taken for the pegs under Korvash Temple's master's door: the enemies the
 // hero beats lower the gauge (the turrets, which never fall, shoot at him
@@ -202,33 +223,23 @@ TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor)
     const joueur::Depart* d = joueur::departDe(30, 1);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->maudit);
-    const std::string jeu = test::dossierDeJeu();
-    ASSERT_FALSE(jeu.empty());
     const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
     ASSERT_NE(salle, nullptr);
     const joueur::But dedans = salleDuMaitre(*d, *salle);
-
-    Fin fin;
-    {
-        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
-        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
-        joueur::Manette m(p);
+    depuisLeSlot(d, [&dedans](joueur::Pilote& p, joueur::Manette& m) {
         Joueur* h = p.heros();
         ASSERT_TRUE(h->getVrak()) << "the slot starts in the cursed form";
         {
             joueur::Chemin c;
             ASSERT_FALSE(c.planifie(p, dedans)) << "the pegs bar the way at the start";
         }
-        m.finPas = p.frame() + 40000;
         ASSERT_TRUE(m.ouvreVers(dedans)) << m.pourquoi;
         EXPECT_FALSE(h->getVrak()) << "the form left";
         EXPECT_EQ(h->getMort(), 0) << "played without falling";
         joueur::Chemin c;
         EXPECT_TRUE(c.planifie(p, dedans)) << "the way into the master's room open";
         std::printf("form left and the way open at frame %d, life %d/%d\n", p.frame(), h->getVie(), h->getVieMax());
-        fin = finDe(p);
-    }
-    rejoueA(jeu, fin);
+    });
 }
 
 // Come to Korvash Temple's pegs low on life with the gauge near full, as the
@@ -242,24 +253,15 @@ TEST(CursedHero, BeatsEnemiesOutOfTheFormAndThenDrivesThePegsBeforeAMastersDoor)
 TEST(CursedHero, EmptiesTheGaugeAndComesBackIntoAMastersRoomWithRoomForItsFight) {
     const joueur::Depart* d = joueur::departDe(30, 2);
     ASSERT_NE(d, nullptr);
-    const std::string jeu = test::dossierDeJeu();
-    ASSERT_FALSE(jeu.empty());
     const niveau::SalleBoss* salle = niveau::salleBoss(d->zone);
     ASSERT_NE(salle, nullptr);
     const joueur::But dedans = salleDuMaitre(*d, *salle, 12);
     const int coup = 6;   // one touch of the master
-
-    Fin fin;
-    {
-        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
-        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
-        joueur::Manette m(p);
-        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+    depuisLeSlot(d, [d, &dedans, coup](joueur::Pilote& p, joueur::Manette& m) {
         Joueur* h = p.heros();
         ASSERT_EQ(h->getVie(), d->vie);
         ASSERT_EQ(h->getVrakjauge(), d->jauge);
         ASSERT_GT(h->getVrakjauge() + coup, h->getVrakmax()) << "the slot starts with no room for a touch of the master";
-        m.finPas = p.frame() + 40000;
         ASSERT_TRUE(m.ouvreVers(dedans)) << m.pourquoi;
         ASSERT_TRUE(m.apaise(8, &dedans)) << m.pourquoi;
         EXPECT_FALSE(h->getVrak()) << "the form left";
@@ -270,9 +272,7 @@ TEST(CursedHero, EmptiesTheGaugeAndComesBackIntoAMastersRoomWithRoomForItsFight)
         EXPECT_LT(h->getVrakjauge() + coup, h->getVrakmax()) << "gauge room for a touch of the master";
         std::printf("in the master's room at frame %d, life %d/%d, gauge %d/%d, falls %d\n", p.frame(), h->getVie(),
                     h->getVieMax(), h->getVrakjauge(), h->getVrakmax(), h->getMort());
-        fin = finDe(p);
-    }
-    rejoueA(jeu, fin);
+    });
 }
 
 // The menu's cursor does not move in the cursed form: a hero who wants an
@@ -281,24 +281,15 @@ TEST(CursedHero, WhoWantsAnItemLeavesTheFormFirst) {
     const joueur::Depart* d = joueur::departDe(30, 1);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->maudit);
-    const std::string jeu = test::dossierDeJeu();
-    ASSERT_FALSE(jeu.empty());
-    Fin fin;
-    {
-        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
-        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
-        joueur::Manette m(p);
+    depuisLeSlot(d, [](joueur::Pilote& p, joueur::Manette& m) {
         Joueur* h = p.heros();
         ASSERT_TRUE(h->getVrak()) << "the slot starts in the cursed form";
         ASSERT_NE(h->getObjet(), joueur::slotMarteau);
-        m.finPas = p.frame() + 40000;
         ASSERT_TRUE(joueur::Gestes(m).choisit(joueur::slotMarteau)) << m.pourquoi;
         EXPECT_FALSE(h->getVrak()) << "the form left";
         EXPECT_EQ(h->getObjet(), joueur::slotMarteau);
         EXPECT_EQ(h->getMort(), 0) << "played without falling";
-        fin = finDe(p);
-    }
-    rejoueA(jeu, fin);
+    });
 }
 
 // Come to Wenmar Temple with one rod's shot of magic left, as Ossith Temple's
@@ -308,28 +299,18 @@ TEST(CursedHero, WhoWantsAnItemLeavesTheFormFirst) {
 TEST(LowMagic, IsMadeUpFromTheJarsOfTheEnemiesHeBeats) {
     const joueur::Depart* d = joueur::departDe(65, 1);
     ASSERT_NE(d, nullptr);
-    const std::string jeu = test::dossierDeJeu();
-    ASSERT_FALSE(jeu.empty());
     const int besoin = 7 * 4;   // seven shots of a rod
-    Fin fin;
-    {
-        joueur::Pilote p(test::dossierDonnees(), 1, [d](Jeu* j, Joueur* h) { joueur::prepare(j, h, *d); });
-        std::filesystem::copy_file(p.dossierDeJeu() + "/data/save/ryn1.dat", jeu + "/data/save/ryn1.dat");
-        joueur::Manette m(p);
-        m.journal = std::getenv("JOUEUR_JOURNAL") != nullptr;
+    depuisLeSlot(d, [d, besoin](joueur::Pilote& p, joueur::Manette& m) {
         Joueur* h = p.heros();
         ASSERT_EQ(h->getMagie(), d->magie);
         ASSERT_LT(h->getMagie(), besoin);
-        m.finPas = p.frame() + 40000;
         ASSERT_TRUE(m.rechargeMagie(besoin)) << m.pourquoi;
         ASSERT_TRUE(m.tient({}, 20));
         EXPECT_GE(h->getMagie(), besoin);
         EXPECT_EQ(h->getMort(), 0) << "played without falling";
         std::printf("magic %d/%d at frame %d, life %d/%d\n", h->getMagie(), h->getMagieMax(), p.frame(), h->getVie(),
                     h->getVieMax());
-        fin = finDe(p);
-    }
-    rejoueA(jeu, fin);
+    });
 }
 
 }  // namespace
