@@ -94,6 +94,16 @@ Touches versPas(int sens) {
     return t;
 }
 
+// How much in the open the hero stands: a gap left to him, near the room's
+// middle. Against a wall with him on the other side there is no backing away.
+double auLarge(Pilote& p, Ennemi* e) {
+    Joueur* h = p.heros();
+    Monde* mo = p.monde();
+    const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8, cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
+    return 60.0 * std::min(ecart(e, h->getX(), h->getY()), 40) - 30.0 * std::abs(h->getX() - cx) -
+           60.0 * std::abs(h->getY() - cy);
+}
+
 // A way out of a corner, as the player plans it: `duree` frames one of
 // eight ways, round the ring (`sens` 8), or round him one way or the other
 // (9 and 10). Answers how much room it leaves him (below 0: hurt).
@@ -109,10 +119,7 @@ double degage(Manette& m, Ennemi* e, int sens, int duree, int bord) {
         if (!m.image(t)) return -1;
     }
     if (h->getVie() < vie) return -1;
-    Monde* mo = p.monde();
-    const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8, cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
-    return 10000.0 + 60.0 * std::min(recul(p, e), 96.0) + 60.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
-           30.0 * std::abs(h->getX() - cx) - 60.0 * std::abs(h->getY() - cy);
+    return 10000.0 + 60.0 * std::min(recul(p, e), 96.0) + auLarge(p, e);
 }
 
 // One blow of the cursed form, as the player plans it: away from him in
@@ -129,15 +136,8 @@ double coupMaudit(Manette& m, Ennemi* e, int sens, int loin, bool pique) {
     bool court = true;
     for (int f = 0; f < 300; f++) {
         if (h->getVie() < vie || h->getVie() <= 0) return -1;
-        if (e->getVie() < vieBoss) {
-            Monde* mo = p.monde();
-            const int cx = (mo->regionValue(0) + mo->regionValue(2)) / 2 - 8,
-                      cy = (mo->regionValue(1) + mo->regionValue(3)) / 2 - 12;
-            // Quick, with a gap left, and above all in the open: against a wall
-            // with him on the other side there is no backing away.
-            return 10000.0 - 10 * (p.frame() - debut) + 60.0 * std::min(ecart(e, h->getX(), h->getY()), 40) -
-                   30.0 * std::abs(h->getX() - cx) - 60.0 * std::abs(h->getY() - cy);
-        }
+        // Quick, and in the open.
+        if (e->getVie() < vieBoss) return 10000.0 - 10 * (p.frame() - debut) + auLarge(p, e);
         Touches t;
         if (pique && !court && h->getTypeAnim() == animEpee && p.tenues().count(SDLK_LALT)) t = {SDLK_LALT};
         if (libre(p) && debout(h->getTypeAnim())) {

@@ -491,9 +491,8 @@ bool Manette::soigneAvant(int cout) {
 bool Manette::rechargeMagie(int besoin) {
     Joueur* h = p.heros();
     besoin = std::min(besoin, h->getMagieMax());
-    auto assez = [this, h, besoin] {
-        return h->getMagie() + std::max(0, h->getBoostMagie()) >= besoin || Gestes(*this).prendMagie(besoin);
-    };
+    // Enough on hand or on its way counts, and the jars in reach are taken first.
+    auto assez = [this, besoin] { return Gestes(*this).prendMagie(besoin); };
     if (assez()) return true;
     if (journal)
         std::fprintf(stderr, "    magic %d of the %d the fight takes: enemies beaten for their jars (frame %d, at (%d, %d))\n",
